@@ -1,0 +1,54 @@
+// A data file of the current directory, opened by the command that needs it and
+// closed when the object goes (RAII). Records are read and written whole at
+// computed byte offsets. Reading past the end gives zeros; a failing read or write
+// is a DataFileError, which ends the system with a message naming the file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace tallyhawk {
+
+struct DataFileError : std::runtime_error {
+  DataFileError(const std::string& file, const std::string& what)
+      : std::runtime_error("File < " + file + " > " + what) {}
+};
+
+enum class FileAccess {
+  ReadOnly,
+  ReadWrite,        // the file must exist
+  ReadWriteCreate,  // created empty when it does not exist
+};
+
+class DataFile {
+ public:
+  DataFile(std::string name, FileAccess access);  // throws DataFileError
+  DataFile(DataFile&& other) noexcept;
+  DataFile& operator=(DataFile&& other) noexcept;
+  DataFile(const DataFile&) = delete;
+  DataFile& operator=(const DataFile&) = delete;
+  ~DataFile();
+
+  // Opens a file for reading when it can; nothing when it cannot.
+  static std::optional<DataFile> openIfPresent(const std::string& name);
+
+  const std::string& name() const { return name_; }
+  long length() const;
+  // Number of whole records of this length; a trailing partial record is ignored.
+  long recordCount(int recordLength) const { return length() / recordLength; }
+
+  void read(long offset, std::span<std::uint8_t> out) const;  // zero-filled past the end
+  void write(long offset, std::span<const std::uint8_t> data);
+
+ private:
+  DataFile(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
+  [[noreturn]] void fail(const std::string& what) const;
+
+  std::string name_;
+  int fd_ = -1;
+};
+
+}  // namespace tallyhawk

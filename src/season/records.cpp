@@ -1,0 +1,60 @@
+// Each record is its fields in order, two bytes each; one field list per record
+// serves both directions.
+#include "season/records.h"
+
+#include "season/byte_order.h"
+
+namespace tallyhawk {
+namespace {
+
+template <typename Record, std::size_t N>
+using FieldList = std::array<std::int16_t Record::*, N>;
+
+constexpr FieldList<GameRecord, 12> GAME_FIELDS = {
+    &GameRecord::week,          &GameRecord::awayTeam,      &GameRecord::awayPoints,
+    &GameRecord::awayRushYards, &GameRecord::awayPassYards, &GameRecord::awayTurnovers,
+    &GameRecord::homeTeam,      &GameRecord::homePoints,    &GameRecord::homeRushYards,
+    &GameRecord::homePassYards, &GameRecord::homeTurnovers, &GameRecord::homeLine};
+
+constexpr FieldList<BetRecord, 11> BET_FIELDS = {
+    &BetRecord::week,       &BetRecord::betKind,     &BetRecord::result,
+    &BetRecord::betTeam,    &BetRecord::betTeamPoints, &BetRecord::otherTeam,
+    &BetRecord::otherPoints, &BetRecord::sideFlag,   &BetRecord::lineTenths,
+    &BetRecord::amount,     &BetRecord::vigTenths};
+
+constexpr FieldList<PickRecord, 10> PICK_FIELDS = {
+    &PickRecord::week,         &PickRecord::pickKind,  &PickRecord::pickTeam,
+    &PickRecord::otherTeam,    &PickRecord::lineTenths, &PickRecord::reserved,
+    &PickRecord::lastYearFlag, &PickRecord::gamesUsed, &PickRecord::pickPoints,
+    &PickRecord::otherPoints};
+
+template <typename Record, std::size_t N>
+Record decode(const FieldList<Record, N>& fields, std::span<const std::uint8_t, N * 2> bytes) {
+  Record record;
+  for (std::size_t i = 0; i < N; ++i) record.*fields[i] = getInt16(bytes.data() + 2 * i);
+  return record;
+}
+
+template <typename Record, std::size_t N>
+std::array<std::uint8_t, N * 2> encode(const FieldList<Record, N>& fields, const Record& record) {
+  std::array<std::uint8_t, N * 2> bytes{};
+  for (std::size_t i = 0; i < N; ++i) putInt16(bytes.data() + 2 * i, record.*fields[i]);
+  return bytes;
+}
+
+}  // namespace
+
+GameRecord decodeGame(std::span<const std::uint8_t, GAME_RECORD_SIZE> bytes) {
+  return decode(GAME_FIELDS, bytes);
+}
+GameBytes encodeGame(const GameRecord& game) { return encode(GAME_FIELDS, game); }
+BetRecord decodeBet(std::span<const std::uint8_t, BET_RECORD_SIZE> bytes) {
+  return decode(BET_FIELDS, bytes);
+}
+BetBytes encodeBet(const BetRecord& bet) { return encode(BET_FIELDS, bet); }
+PickRecord decodePick(std::span<const std::uint8_t, PICK_RECORD_SIZE> bytes) {
+  return decode(PICK_FIELDS, bytes);
+}
+PickBytes encodePick(const PickRecord& pick) { return encode(PICK_FIELDS, pick); }
+
+}  // namespace tallyhawk

@@ -1,0 +1,63 @@
+// The record operations on the season files. Each command opens what it needs
+// (the open* functions), reads and writes whole records through these, and lets
+// the file close when it is done. Team numbers run 1-28, slots 0-15, weeks 1-21,
+// post-season games 1-11; an argument out of range reads a zero record and writes
+// nothing, so bad numbers from a damaged file never reach outside a record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "season/data_file.h"
+#include "season/file_layout.h"
+#include "season/records.h"
+
+namespace tallyhawk {
+
+using TeamNames = std::array<std::string, TEAM_COUNT>;  // team 1 first, 13 characters each
+using Divisions = std::array<int, TEAM_COUNT>;
+using WeekDateTable = std::array<std::int32_t, WEEK_COUNT + 1>;  // yymmdd; entry 0 is today
+using TeamBlock = std::array<GameRecord, SLOTS_PER_TEAM>;
+
+struct SeasonFile {
+  Season season;
+  DataFile file;
+};
+
+// This season is opened for reading and writing, last season for reading only.
+SeasonFile openSeason(Season season);
+DataFile openPostSeason();
+DataFile openBets();   // created empty when missing
+DataFile openPicks();  // created empty when missing
+DataFile openConfig(); // created empty when missing
+
+GameRecord readSlot(const SeasonFile& season, int team, int slot);
+void writeSlot(SeasonFile& season, int team, int slot, const GameRecord& game);
+TeamBlock readTeamBlock(const SeasonFile& season, int team);
+int readHomeField(const SeasonFile& season, int team);
+void writeHomeField(SeasonFile& season, int team, int points);
+// This season's weeks 1-21 or last season's 1-18 into entries 1 on; entry 0 is left 0.
+WeekDateTable readWeekDates(const SeasonFile& season);
+// A date text taken as a number: its leading digits, leading blanks skipped.
+std::int32_t dateTextValue(std::span<const std::uint8_t> text);
+
+std::string readPostTitle(const DataFile& post, int game);  // trailing blanks removed
+GameRecord readPostGame(const DataFile& post, int game);
+void writePostGame(DataFile& post, int game, const GameRecord& record);
+
+int betCount(const DataFile& bets);
+BetRecord readBet(const DataFile& bets, int record);
+void writeBet(DataFile& bets, int record, const BetRecord& bet);
+void appendBet(DataFile& bets, const BetRecord& bet);
+int pickCount(const DataFile& picks);
+PickRecord readPick(const DataFile& picks, int record);
+void writePick(DataFile& picks, int record, const PickRecord& pick);
+void appendPick(DataFile& picks, const PickRecord& pick);
+
+TeamNames readTeamNames();
+Divisions readDivisions();
+std::vector<HelpIndexEntry> readHelpIndex();
+
+}  // namespace tallyhawk
