@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "ui/key.h"
@@ -35,6 +36,13 @@ inline constexpr std::uint8_t PRINTER_SELECTED = 0x10;
 inline constexpr std::uint8_t PRINTER_OUT_OF_PAPER = 0x20;
 inline constexpr std::uint8_t PRINTER_ACKNOWLEDGE = 0x40;
 inline constexpr std::uint8_t PRINTER_NOT_BUSY = 0x80;
+
+// Thrown out of a console call when SIGINT, SIGTERM or SIGHUP arrived: the system
+// unwinds, the terminal is restored, and the program ends without saving settings.
+struct ConsoleSignal : std::runtime_error {
+  explicit ConsoleSignal(int sig) : std::runtime_error("ended by a signal"), signal(sig) {}
+  int signal;
+};
 
 class Console {
  public:
