@@ -1,0 +1,21 @@
+// Context help: a box of twelve lines of the current topic's text, paged with the
+// arrows, PgUp, PgDn, Home and End; any other key closes it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/context.h"
+
+namespace tallyhawk {
+
+inline constexpr int HELP_MAX_LINES = 85;
+
+// The lines of a topic, from its index entry to the line before the first "|"
+// line, at most 85; a missing text file or topic gives a one-line message.
+std::vector<std::string> loadHelpTopic(const Context& ctx, int topic);
+
+// Shows the page for ctx.helpTopic and returns when the user leaves it.
+void showHelp(Context& ctx);
+
+}  // namespace tallyhawk

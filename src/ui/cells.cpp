@@ -1,0 +1,126 @@
+#include "ui/cells.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tallyhawk {
+namespace {
+
+struct FrameGlyphs {
+  std::uint8_t horizontal, vertical, topLeft, topRight, bottomLeft, bottomRight;
+};
+
+constexpr std::array<FrameGlyphs, 4> FRAME_STYLES = {{
+    {196, 179, 218, 191, 192, 217},  // ─ │ ┌ ┐ └ ┘
+    {205, 186, 201, 187, 200, 188},  // ═ ║ ╔ ╗ ╚ ╝
+    {205, 179, 213, 184, 212, 190},  // ═ │ ╒ ╕ ╘ ╛
+    {196, 186, 214, 183, 211, 189},  // ─ ║ ╓ ╖ ╙ ╜
+}};
+
+FrameGlyphs frameGlyphs(int style) {
+  if (style >= 1 && style <= 4) return FRAME_STYLES[static_cast<std::size_t>(style - 1)];
+  auto c = static_cast<std::uint8_t>(style);
+  return {c, c, c, c, c, c};
+}
+
+void writeCell(Cell& cell, std::uint8_t ch, std::uint8_t attr) {
+  cell.ch = ch;
+  if (attr != ATTR_KEEP) cell.attr = attr;
+}
+
+// Visits every on-screen cell of the rectangle, row by row.
+template <typename Visit>
+void forEachCell(Rect rect, Visit visit) {
+  for (int r = rect.r1; r <= rect.r2; ++r) {
+    for (int c = rect.c1; c <= rect.c2; ++c) visit(r, c);
+  }
+}
+
+}  // namespace
+
+void putTextAt(Screen& screen, std::string_view text, int row, int column, std::uint8_t attr) {
+  int index = (row - 1) * SCREEN_COLS + (column - 1);
+  for (char ch : text) {
+    if (index >= 0 && index < SCREEN_ROWS * SCREEN_COLS) {
+      writeCell(screen.cells[static_cast<std::size_t>(index)], static_cast<std::uint8_t>(ch), attr);
+    }
+    ++index;
+  }
+}
+
+void putText(Screen& screen, std::string_view text, std::uint8_t attr) {
+  putTextAt(screen, text, screen.cursor.row, screen.cursor.column, attr);
+}
+
+void putTextColumn(Screen& screen, std::span<const std::string> entries, int first, int count,
+                   int width, std::uint8_t attr) {
+  for (int i = 0; i < count; ++i) {
+    int index = first - 1 + i;
+    std::string text = index >= 0 && index < static_cast<int>(entries.size())
+                           ? entries[static_cast<std::size_t>(index)]
+                           : std::string();
+    text.resize(static_cast<std::size_t>(std::max(width, 0)), ' ');
+    putTextAt(screen, text, screen.cursor.row + i, screen.cursor.column, attr);
+  }
+}
+
+void paintRect(Screen& screen, Rect rect, std::uint8_t attr) {
+  if (attr == ATTR_KEEP) return;
+  forEachCell(rect, [&](int r, int c) { screen.at(r, c).attr = attr; });
+}
+
+void clearRect(Screen& screen, Rect rect, std::uint8_t attr) {
+  forEachCell(rect, [&](int r, int c) { writeCell(screen.at(r, c), ' ', attr); });
+}
+
+std::vector<Cell> saveRect(const Screen& screen, Rect rect) {
+  std::vector<Cell> cells;
+  cells.reserve(static_cast<std::size_t>(std::max(rect.rows() * rect.columns(), 0)));
+  forEachCell(rect, [&](int r, int c) { cells.push_back(screen.at(r, c)); });
+  return cells;
+}
+
+void restoreRect(Screen& screen, Rect rect, std::span<const Cell> cells) {
+  std::size_t i = 0;
+  forEachCell(rect, [&](int r, int c) {
+    if (i < cells.size()) screen.at(r, c) = cells[i];
+    ++i;
+  });
+}
+
+void drawFrame(Screen& screen, Rect rect, int style, std::uint8_t attr) {
+  FrameGlyphs g = frameGlyphs(style);
+  for (int c = rect.c1 + 1; c < rect.c2; ++c) {
+    writeCell(screen.at(rect.r1, c), g.horizontal, attr);
+    writeCell(screen.at(rect.r2, c), g.horizontal, attr);
+  }
+  for (int r = rect.r1 + 1; r < rect.r2; ++r) {
+    writeCell(screen.at(r, rect.c1), g.vertical, attr);
+    writeCell(screen.at(r, rect.c2), g.vertical, attr);
+  }
+  writeCell(screen.at(rect.r1, rect.c1), g.topLeft, attr);
+  writeCell(screen.at(rect.r1, rect.c2), g.topRight, attr);
+  writeCell(screen.at(rect.r2, rect.c1), g.bottomLeft, attr);
+  writeCell(screen.at(rect.r2, rect.c2), g.bottomRight, attr);
+}
+
+void scrollUp(Screen& screen, Rect rect, int n) {
+  n = std::clamp(n, 0, rect.rows());
+  for (int r = rect.r1; r <= rect.r2; ++r) {
+    for (int c = rect.c1; c <= rect.c2; ++c) {
+      if (r + n <= rect.r2) {
+        screen.at(r, c) = screen.at(r + n, c);
+      } else {
+        screen.at(r, c).ch = ' ';
+      }
+    }
+  }
+}
+
+std::string readScreenText(const Screen& screen, int row, int column, int length) {
+  std::string text;
+  for (int i = 0; i < length; ++i) text += static_cast<char>(screen.at(row, column + i).ch);
+  return text;
+}
+
+}  // namespace tallyhawk
