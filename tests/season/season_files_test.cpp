@@ -1,0 +1,128 @@
+#include "season/season_files.h"
+
+#include <gtest/gtest.h>
+
+#include "season/byte_order.h"
+#include "season/settings.h"
+#include "support/season_fixture.h"
+
+namespace tallyhawk {
+namespace {
+
+using testing::SeasonFolder;
+
+TEST(FileLayout, SlotsAndDatesSitAtTheirRecords) {
+  EXPECT_EQ(slotOffset(Season::This, 1, 0), 288);
+  EXPECT_EQ(slotOffset(Season::This, 28, 15), 11016);
+  EXPECT_EQ(slotOffset(Season::Last, 1, 0), 120);
+  EXPECT_EQ(slotOffset(Season::Last, 28, 15), 10848);
+  EXPECT_EQ(weekDateOffset(Season::This, 1), 60);
+  EXPECT_EQ(weekDateOffset(Season::This, 21), 180);
+  EXPECT_EQ(weekDateOffset(Season::Last, 18), 102);
+  EXPECT_EQ(postGameOffset(1), 264);
+  EXPECT_EQ(teamNameOffset(28), 429);
+}
+
+TEST(SeasonFiles, SlotsHomeFieldAndDatesRoundTripThroughTheFile) {
+  SeasonFolder folder;
+  folder.writeMinimalSeason(940904);
+  GameRecord game{17, 5, 21, 120, 230, 2, 28, 24, 140, 210, 1, -35};
+  {
+    SeasonFile season = openSeason(Season::This);
+    writeSlot(season, 28, 15, game);
+    writeHomeField(season, 7, 3);
+    writeSlot(season, 29, 0, game);   // out of range: nothing written
+    writeSlot(season, 1, 16, game);
+  }
+  SeasonFile season = openSeason(Season::This);
+  EXPECT_EQ(readSlot(season, 28, 15), game);
+  EXPECT_EQ(readHomeField(season, 7), 3);
+  EXPECT_EQ(readSlot(season, 0, 0), GameRecord{});
+  EXPECT_EQ(folder.readFile(SCHEDULE_FILE).size(), 11040u);
+  WeekDateTable dates = readWeekDates(season);
+  EXPECT_EQ(dates[1], 940904);
+  EXPECT_EQ(dates[5], 941002);
+  EXPECT_EQ(dates[0], 0);
+}
+
+TEST(SeasonFiles, ReadsPastTheEndGiveZeros) {
+  SeasonFolder folder;
+  folder.writeFile(SCHEDULE_FILE, std::vector<std::uint8_t>(300, 0xFF));  // truncated
+  SeasonFile season = openSeason(Season::This);
+  GameRecord first = readSlot(season, 1, 0);  // bytes 288-311, half of them present
+  EXPECT_EQ(first.week, -1);
+  EXPECT_EQ(first.homeLine, 0);
+  EXPECT_EQ(readSlot(season, 28, 15), GameRecord{});
+}
+
+TEST(BetsAndPicks, AppendAfterTheLastRecordIgnoringAPartialOne) {
+  SeasonFolder folder;
+  DataFile bets = openBets();
+  EXPECT_TRUE(folder.exists(BETS_FILE)) << "created empty when missing";
+  EXPECT_EQ(betCount(bets), 0);
+  BetRecord bet{3, BET_SIDE, BET_OPEN, 9, 0, 4, 0, -1, -35, 100, 100};
+  appendBet(bets, bet);
+  appendBet(bets, bet);
+  BetRecord deleted = readBet(bets, 1);
+  deleted.betKind = BET_DELETED;
+  writeBet(bets, 1, deleted);
+  appendBet(bets, bet);
+  EXPECT_EQ(betCount(bets), 3) << "a deleted bet keeps its record";
+  EXPECT_EQ(readBet(bets, 1).betKind, BET_DELETED);
+  EXPECT_EQ(readBet(bets, 3), bet);
+
+  DataFile picks = openPicks();
+  folder.writeFile(PICKS_FILE, std::vector<std::uint8_t>(45));  // two records and a part
+  EXPECT_EQ(pickCount(picks), 2);
+  PickRecord pick{4, PICK_VISITORS, 4, 9, 35, 0, -1, 11, 0, 0};
+  appendPick(picks, pick);
+  EXPECT_EQ(readPick(picks, 3), pick);
+  EXPECT_EQ(folder.readFile(PICKS_FILE).size(), 60u);
+}
+
+TEST(Settings, EmptyFileGivesDefaultsAndBadValuesTheirDefault) {
+  SeasonFolder folder;
+  DataFile config = openConfig();
+  EXPECT_EQ(readSettings(config), Settings{});
+  Settings chosen{7, 50, -1, 4, -1};
+  writeSettings(config, chosen);
+  EXPECT_EQ(folder.readFile(CONFIG_FILE).size(), 10u);
+  EXPECT_EQ(readSettings(config), chosen);
+
+  std::vector<std::uint8_t> bad(10);
+  for (int r = 0; r < 5; ++r) putInt16(bad.data() + 2 * r, 99);
+  folder.writeFile(CONFIG_FILE, bad);
+  EXPECT_EQ(readSettings(config), Settings{});
+}
+
+TEST(TeamsAndHelp, NamesKeepTheirBlanksAndTheIndexDropsAPartialEntry) {
+  SeasonFolder folder;
+  folder.writeMinimalSeason();
+  TeamNames names = readTeamNames();
+  EXPECT_EQ(names[0], "Team 1       ");
+  EXPECT_EQ(names[27].size(), 13u);
+  EXPECT_EQ(readDivisions()[6], 1);
+
+  std::vector<std::uint8_t> index(605);
+  putInt16(index.data() + 4, 10);
+  putInt16(index.data() + 99 * 6 + 4, 260);
+  folder.writeFile(HELP_INDEX_FILE, index);
+  std::vector<HelpIndexEntry> entries = readHelpIndex();
+  ASSERT_EQ(entries.size(), 100u);
+  EXPECT_EQ(entries[0].topic, 10);
+  EXPECT_EQ(entries[99].topic, 260);
+}
+
+TEST(DataFile, AMissingFileIsAnErrorNamingIt) {
+  SeasonFolder folder;
+  try {
+    openSeason(Season::Last);
+    FAIL() << "no error";
+  } catch (const DataFileError& error) {
+    EXPECT_NE(std::string(error.what()).find("ZEB1993.DAT"), std::string::npos);
+  }
+  EXPECT_FALSE(DataFile::openIfPresent("ZEB.TXT"));
+}
+
+}  // namespace
+}  // namespace tallyhawk
