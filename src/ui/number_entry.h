@@ -1,0 +1,51 @@
+// The one numeric entry field: a small right-aligned field at the cursor in which
+// a single "." types the half ".5". The editing is a plain record changed by one
+// key at a time; readNumber reads the keys, draws the field and plays the sound.
+#pragma once
+
+#include <string>
+
+#include "app/context.h"
+#include "ui/key.h"
+
+namespace tallyhawk {
+
+// What may be typed, given as the mode on entry.
+inline constexpr int ENTRY_MINUS_AND_HALF = -1;
+inline constexpr int ENTRY_MINUS = 0;
+inline constexpr int ENTRY_DIGITS_ONLY = 1;
+// How the field was left, given back in the mode; any other mode is left unchanged.
+inline constexpr int ENTRY_ESCAPED = -20;
+inline constexpr int ENTRY_EMPTY = -10;
+
+inline constexpr int ENTRY_MAX_WIDTH = 20;  // the callers use 2, 3 and 5
+
+struct NumberField {
+  int width = 0;
+  int mode = ENTRY_MINUS_AND_HALF;
+  std::string text;  // `width` cells, blanks on the left
+  int count = 0;     // characters typed; a half makes the field full
+  bool half = false;
+  int countBeforeHalf = 0;
+};
+
+enum class FieldStep {
+  Ignored,  // nothing changed
+  Changed,  // draw the field
+  Emptied,  // a key into a full field: sound, blank field, start again
+  Escaped,
+  Entered,
+};
+
+// An empty field; the width is kept to 1-ENTRY_MAX_WIDTH.
+NumberField startNumberField(int width, int mode);
+FieldStep numberFieldKey(NumberField& field, Key key);
+// The number the text spells: an optional "-", digits and possibly ".5"; 0 for no digits.
+float numberFieldValue(const NumberField& field);
+bool numberFieldBlank(const NumberField& field);
+
+// Reads one number into a field of `width` cells at the cursor, in the box colour.
+// The value is written only on Enter; see the ENTRY_ modes for what comes back.
+void readNumber(Context& ctx, float& value, int width, int& mode);
+
+}  // namespace tallyhawk

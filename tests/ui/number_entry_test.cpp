@@ -1,0 +1,123 @@
+#include "ui/number_entry.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_run.h"
+
+namespace tallyhawk {
+namespace {
+
+constexpr int FIELD_ROW = 10;
+constexpr int FIELD_COLUMN = 20;
+constexpr std::uint8_t BOX = 0x1F;
+constexpr float UNTOUCHED = 99;
+
+struct Entry {
+  testing::TestRun run;
+  float value = UNTOUCHED;
+  int mode = ENTRY_MINUS_AND_HALF;
+
+  explicit Entry(int entryMode = ENTRY_MINUS_AND_HALF) : mode(entryMode) {
+    run.ctx.colours.box = BOX;
+    run.ctx.screen.cursor = {FIELD_ROW, FIELD_COLUMN, false, false};
+  }
+  // Types the keys ("\b" is Backspace), then the ending key, and reads the field.
+  Entry& type(std::string_view keys, Key end = KEY_ENTER) {
+    run.console.keys(keys).key(end);
+    readNumber(run.ctx, value, 5, mode);
+    return *this;
+  }
+  std::string shown() const { return run.row(FIELD_ROW, FIELD_COLUMN, 5); }
+};
+
+TEST(NumberEntry, WidthFiveFieldsAsTypedAndRead) {
+  struct Case {
+    int mode;
+    const char* keys;
+    const char* shown;
+    float value;
+    int modeOut;
+  };
+  constexpr int HALF = ENTRY_MINUS_AND_HALF;
+  for (Case c : {
+           Case{HALF, "3.", "  3.5", 3.5f, HALF},
+           {HALF, "-7", "   -7", -7, HALF},
+           {HALF, ".", "   .5", 0.5f, HALF},
+           {HALF, "-.", "  -.5", -0.5f, HALF},
+           {HALF, "", "     ", 0, ENTRY_EMPTY},
+           {HALF, "-", "    -", 0, HALF},
+           {HALF, "7-", "    7", 7, HALF},
+           {ENTRY_MINUS, "-3.", "   -3", -3, ENTRY_MINUS},
+           {ENTRY_DIGITS_ONLY, "-3.", "    3", 3, ENTRY_DIGITS_ONLY},
+           {HALF, "1234.", " 1234", 1234, HALF},
+           {HALF, "12345", "12345", 12345, HALF},
+           {HALF, "123456", "     ", 0, ENTRY_EMPTY},
+           {HALF, "1234567", "    7", 7, HALF},
+           {HALF, "12.", " 12.5", 12.5f, HALF},
+           {HALF, "12.\b", "   12", 12, HALF},
+           {HALF, "12.\b.", " 12.5", 12.5f, HALF},
+           {HALF, "12.\b3", "  123", 123, HALF},
+           {HALF, "12\b\b\b", "     ", 0, ENTRY_EMPTY},
+           {HALF, "x0", "    0", 0, HALF},
+       }) {
+    Entry entry(c.mode);
+    entry.type(c.keys);
+    EXPECT_EQ(entry.shown(), c.shown) << c.keys << " in mode " << c.mode;
+    EXPECT_EQ(entry.value, c.value) << c.keys << " in mode " << c.mode;
+    EXPECT_EQ(entry.mode, c.modeOut) << c.keys << " in mode " << c.mode;
+  }
+}
+
+TEST(NumberEntry, EscLeavesTheValueAsItWas) {
+  Entry entry;
+  entry.type("42", KEY_ESC);
+  EXPECT_EQ(entry.mode, ENTRY_ESCAPED);
+  EXPECT_EQ(entry.value, UNTOUCHED);
+}
+
+TEST(NumberEntry, TypingIntoAFullFieldSoundsAndShowsItBlankInTheBoxColour) {
+  Entry entry;
+  entry.run.console.keys("12345");
+  entry.run.console.keys("6");
+  EXPECT_TRUE(
+      entry.run.runUntilWaiting([&] { readNumber(entry.run.ctx, entry.value, 5, entry.mode); }));
+  EXPECT_EQ(entry.shown(), "     ");
+  for (int c = FIELD_COLUMN; c < FIELD_COLUMN + 5; ++c)
+    EXPECT_EQ(entry.run.console.attrAt(FIELD_ROW, c), BOX);
+  ASSERT_EQ(entry.run.console.tones.size(), 4u) << "sound effect 6";
+  EXPECT_EQ(entry.run.console.tones[0].frequency, 659);
+  EXPECT_EQ(entry.run.ctx.screen.cursor.column, FIELD_COLUMN) << "the field never moves the cursor";
+}
+
+TEST(NumberEntry, GlobalKeysAreNoKeysToTheField) {
+  Entry entry;
+  entry.run.ctx.helpTopic = 0;
+  entry.run.ctx.globalKeys = [](Context& ctx, Key& key) {
+    if (key == KEY_F1) {
+      ++ctx.helpTopic;  // stands for the help page shown
+      key = NO_KEY;
+    }
+  };
+  entry.run.console.keys("12345").key(KEY_F1).pause(2);
+  entry.type("");
+  EXPECT_EQ(entry.run.ctx.helpTopic, 1);
+  EXPECT_EQ(entry.value, 12345) << "F1 did not count as a key into the full field";
+  EXPECT_TRUE(entry.run.console.tones.empty());
+}
+
+TEST(NumberEntry, ScanKeysIntoAFullFieldEmptyItButBackspaceDoesNot) {
+  NumberField field = startNumberField(2, ENTRY_MINUS_AND_HALF);
+  EXPECT_EQ(numberFieldKey(field, KEY_LEFT), FieldStep::Ignored);
+  EXPECT_EQ(numberFieldKey(field, KEY_BACKSPACE), FieldStep::Ignored);
+  EXPECT_EQ(numberFieldKey(field, Key::character('.')), FieldStep::Changed);
+  EXPECT_EQ(field.text, ".5");
+  EXPECT_EQ(numberFieldKey(field, KEY_BACKSPACE), FieldStep::Changed);
+  EXPECT_EQ(field.count, 0);
+  numberFieldKey(field, Key::character('.'));
+  EXPECT_EQ(numberFieldKey(field, KEY_LEFT), FieldStep::Emptied);
+  EXPECT_TRUE(numberFieldBlank(field));
+  EXPECT_FALSE(field.half) << "the half may be typed again";
+}
+
+}  // namespace
+}  // namespace tallyhawk
