@@ -1,1 +1,71 @@
-int main() { return 0; }
+// make_season DATA_DIR OUT_DIR: builds the ten data files of the sample season
+// from the readable sources in DATA_DIR. The same sources always give the same
+// bytes. A fault in a source stops it with a message naming the file and line.
+#include <filesystem>
+#include <iostream>
+
+#include "help_file.h"
+#include "opening_screen.h"
+#include "season/file_layout.h"
+#include "season/records.h"
+#include "season_images.h"
+#include "season_sources.h"
+#include "source_text.h"
+
+namespace tallyhawk::sample {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A schedule that does not fit the team blocks is the fault of its source.
+template <typename Build>
+Bytes builtFrom(const char* source, Build build) {
+  try {
+    return build();
+  } catch (const SourceError& e) {
+    throw SourceError(std::string(source) + ": " + e.what());
+  }
+}
+
+void makeSeason(const fs::path& data, const fs::path& out) {
+  fs::create_directories(out);
+  League league = readLeague(data / TEAMS_SOURCE);
+  writeBytes(out / TEAMS_FILE, teamsImage(league));
+
+  std::vector<GameRecord> results = readResults(data / RESULTS_SOURCE, league, LAST_SEASON_WEEKS);
+  std::vector<std::int32_t> lastDates =
+      readWeekDates(data / LAST_SEASON_DATES_SOURCE, LAST_SEASON_WEEKS);
+  writeBytes(out / LAST_SEASON_FILE,
+             builtFrom(RESULTS_SOURCE, [&] { return lastSeasonImage(results, lastDates); }));
+  writeBytes(out / POST_SEASON_FILE, postSeasonImage(readPostTitles(data / POST_SEASON_SOURCE)));
+
+  HelpFiles help = buildHelpFiles(data / HELP_SOURCE);
+  writeBytes(out / HELP_TEXT_FILE, help.text);
+  writeBytes(out / HELP_INDEX_FILE, help.index);
+  writeBytes(out / OPENING_IMAGE_FILE, buildOpeningImage(data / OPENING_SCREEN_SOURCE));
+  for (const char* empty : {BETS_FILE, PICKS_FILE, CONFIG_FILE}) writeBytes(out / empty, {});
+
+  // Written last: the build takes this file as the sign that all ten are there.
+  std::vector<Fixture> fixtures = readSchedule(data / SCHEDULE_SOURCE, league, REGULAR_WEEKS);
+  std::vector<std::int32_t> thisDates = readWeekDates(data / THIS_SEASON_DATES_SOURCE, WEEK_COUNT);
+  writeBytes(out / SCHEDULE_FILE, builtFrom(SCHEDULE_SOURCE, [&] {
+               return thisSeasonImage(league, fixtures, thisDates);
+             }));
+}
+
+}  // namespace
+}  // namespace tallyhawk::sample
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: make_season DATA_DIR OUT_DIR\n";
+    return 2;
+  }
+  try {
+    tallyhawk::sample::makeSeason(argv[1], argv[2]);
+  } catch (const std::exception& e) {
+    std::cerr << "make_season: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
