@@ -1,0 +1,18 @@
+// Misc > "Calculator": an adding machine with a paper tape in a small window. Each
+// number is typed into the entry field and ended with an operator; operators apply
+// strictly left to right, and every number and running result gets its own line.
+#pragma once
+
+#include "app/context.h"
+
+namespace tallyhawk {
+
+// Returns when the user leaves with Esc or the right mouse button, or with any key
+// already waiting when a calculation ends; the screen comes back as it was.
+void runCalculator(Context& ctx);
+
+// The menu command: NumLock on for the keypad's digits and operators while the
+// calculator runs, off again afterwards.
+void calculatorCommand(Context& ctx);
+
+}  // namespace tallyhawk
