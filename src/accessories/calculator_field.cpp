@@ -1,3 +1,5 @@
+// The field's 13 cells are the record's text, redrawn whole after every key; the
+// cursor is a cell index kept on the field by a clamp after each key.
 #include "accessories/calculator_field.h"
 
 #include <algorithm>

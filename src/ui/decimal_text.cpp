@@ -1,3 +1,6 @@
+// Decimal texts come from the standard library's shortest-exact conversion in
+// scientific form, cut to the significant digits wanted; an exact tie between two
+// such texts goes to the even digit. Rounding to places then works on the digits.
 #include "ui/decimal_text.h"
 
 #include <charconv>

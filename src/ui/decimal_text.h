@@ -15,7 +15,8 @@ struct DecimalText {
   std::string fraction;  // digits after the point
 };
 
-// Negative zero reads as zero. Non-finite values are the caller's to keep out.
+// Negative zero reads as zero. Non-finite values are the caller's to keep out (they
+// read as zero too).
 DecimalText decimalOfInteger(bool negative, std::uint64_t magnitude);
 DecimalText decimalOfSingle(float value);   // 7 significant digits, trailing zeros dropped
 DecimalText decimalOfDouble(double value);  // 16 significant digits, trailing zeros dropped

@@ -1,3 +1,5 @@
+// The field's text always holds `width` cells; typing shifts it left, Backspace
+// shifts it right. The count, not the text, says when the field is full.
 #include "ui/number_entry.h"
 
 #include <algorithm>

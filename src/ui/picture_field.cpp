@@ -1,3 +1,5 @@
+// The picture is read for its integer positions and decimals only; the number is
+// rounded as text and padded on the left to the mask's length.
 #include "ui/picture_field.h"
 
 #include <algorithm>

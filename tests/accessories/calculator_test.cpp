@@ -1,3 +1,4 @@
+// The calculator on a headless console: the tape as screen rows, sounds as tones.
 #include "accessories/calculator.h"
 
 #include <gtest/gtest.h>

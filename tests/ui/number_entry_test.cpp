@@ -1,3 +1,4 @@
+// The numeric entry field typed on a headless console, and its record directly.
 #include "ui/number_entry.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The masks and picture fields as tables of number, mask and exact text.
 #include "ui/number_format.h"
 
 #include <gtest/gtest.h>
