@@ -209,7 +209,7 @@ TEST_F(RatingsFiles, TheFinalIsOnNeutralGround) {
   }
 }
 
-TEST_F(RatingsFiles, WorkedExampleFromTheSeasonFiles) {
+TEST_F(RatingsFiles, ElevenGamesEachFromTheSeasonFiles) {
   writeBlock(folder, HOME, 9, false);
   writeBlock(folder, AWAY, 9, false);
   for (int team : {HOME, AWAY}) {
@@ -260,11 +260,11 @@ TEST(RateTotals, FiguresToTheLastRounding) {
     edit(t);
     return t;
   };
-  // The worked example: yH = 314, 314 x 250 / 3500 + .5 rounds to 23; + 3 - 4.
-  TeamTotals exampleHome = with(totals(11), [](TeamTotals& t) {
+  // Eleven games each: yH = 314, 314 x 250 / 3500 + .5 rounds to 23; + 3 - 4.
+  TeamTotals elevenHome = with(totals(11), [](TeamTotals& t) {
     t.rushFor = 1300, t.passFor = 2200, t.pointsFor = 250, t.takeaways = 11, t.giveaways = 22;
   });
-  TeamTotals exampleAway =
+  TeamTotals elevenAway =
       with(totals(11), [](TeamTotals& t) { t.rushAgainst = 1100, t.passAgainst = 2300; });
   // Without yards gained, one point makes Pts/Yd the expected yards themselves.
   auto noYardsHome = with(totals(1), [](TeamTotals& t) { t.pointsFor = 1; });
@@ -294,7 +294,7 @@ TEST(RateTotals, FiguresToTheLastRounding) {
   };
 
   const std::vector<Case> cases = {
-      {"worked example", exampleHome, exampleAway, 3, &MatchupRating::homePtsYd, 22},
+      {"eleven games each", elevenHome, elevenAway, 3, &MatchupRating::homePtsYd, 22},
       {"expected yards 312.5 round to 312", noYardsHome, allowing(300, 325, 1), 0,
        &MatchupRating::homePtsYd, 312},
       {"expected yards 313.5 round to 314", noYardsHome, allowing(300, 327, 1), 0,
