@@ -1,0 +1,468 @@
+// The pick list engine. The layout is fixed at Initialise; `offset` entries are
+// scrolled off the top, so entry k is on row top + k - 1 - offset. Moving the
+// highlight repaints two rows of attributes; scrolling rewrites only the characters
+// of the visible entries, so the colours stay where they are.
+#include "ui/pick_list.h"
+
+#include <algorithm>
+
+#include "ui/cells.h"
+#include "ui/input.h"
+#include "ui/mouse_poll.h"
+
+namespace tallyhawk {
+namespace {
+
+constexpr char FRAME_TOP_LEFT = '\xC9';      // ╔
+constexpr char FRAME_TOP_RIGHT = '\xBB';     // ╗
+constexpr char FRAME_BOTTOM_LEFT = '\xC8';   // ╚
+constexpr char FRAME_BOTTOM_RIGHT = '\xBC';  // ╝
+constexpr char FRAME_LINE = '\xCD';          // ═
+constexpr char FRAME_SIDE = '\xBA';          // ║
+constexpr char UP_ARROW = '\x18';
+constexpr char DOWN_ARROW = '\x19';
+constexpr char TRACK = '\xB2';  // ▓
+constexpr char THUMB = '\x08';  // a white bullet on a dark square
+
+constexpr int LOWEST_ENTRY_LIMIT = SCREEN_ROWS - 1;  // entries stay above this row
+constexpr std::uint32_t DOUBLE_CLICK_TICKS = 10;
+constexpr int REPEAT_DELAY_TICKS = 4;     // from the press to the first repeat
+constexpr int REPEAT_INTERVAL_TICKS = 1;  // between repeats
+constexpr std::uint8_t FIRST_LETTER_KEY = 33;
+constexpr std::uint8_t LAST_LETTER_KEY = 122;
+
+// --- entries ---
+
+const std::string& entry(const PickList& list, int k) {
+  static const std::string none;
+  return k >= 1 && k <= static_cast<int>(list.items.size())
+             ? list.items[static_cast<std::size_t>(k - 1)]
+             : none;
+}
+
+bool isSeparator(const std::string& text) {
+  return !text.empty() && text[0] == LIST_SEPARATOR_LINE;
+}
+
+// The next entry from `from` in steps of +1 or -1 that is not a separator, without
+// wrapping; `from` itself when there is none. Home is the one after entry 0, End the
+// one before entry count + 1.
+int nextEntry(const PickList& list, int from, int step) {
+  int count = list.engine.layout.count;
+  for (int k = from + step; k >= 1 && k <= count; k += step) {
+    if (!isSeparator(entry(list, k))) return k;
+  }
+  return from;
+}
+
+// --- layout ---
+
+PickListLayout layoutFor(const PickList& list, const Cursor& cursor) {
+  PickListLayout lay;
+  lay.count = pickListCount(list.items);
+  lay.top = cursor.row + 1;
+  lay.left = cursor.column;
+  int limit =
+      list.bottomRow == 0 ? LOWEST_ENTRY_LIMIT : std::min(list.bottomRow, LOWEST_ENTRY_LIMIT);
+  lay.bottom = lay.top + lay.count - 1;
+  if (lay.count > 0 && lay.bottom >= limit) lay.bottom = std::max(limit - 1, lay.top);
+  lay.shown = lay.bottom - lay.top + 1;
+  lay.scrolls = lay.count > lay.shown;
+  lay.right = lay.left + std::max(list.itemWidth, 0) + 3;
+  return lay;
+}
+
+bool hasThumb(const PickListLayout& lay) {
+  return lay.scrolls && lay.shown >= 3;
+}
+
+int thumbRowFor(const PickListLayout& lay, int choice) {
+  long travel = static_cast<long>(choice - 1) * (lay.shown - 3) / (lay.count - 1);
+  return lay.top + static_cast<int>(travel) + 1;
+}
+
+// The box with its shadow, as saved and restored.
+Rect boxArea(const PickListLayout& lay) {
+  return {lay.top - 1, lay.left, lay.bottom + 2, lay.right + 2};
+}
+
+// Where a press is taken: the box inside its frame, and the scroll bar.
+bool inBox(const PickListLayout& lay, int row, int column) {
+  int lastColumn = lay.scrolls ? lay.right : lay.right - 1;
+  return row >= lay.top - 1 && row <= lay.bottom + 1 && column > lay.left && column <= lastColumn;
+}
+
+bool onEntryRow(const PickListLayout& lay, int row, int column) {
+  return row >= lay.top && row <= lay.bottom && column > lay.left && column < lay.right;
+}
+
+bool onTrack(const PickListLayout& lay, int row, int column) {
+  return lay.scrolls && column == lay.right && row > lay.top && row < lay.bottom;
+}
+
+// --- drawing ---
+
+void keepChoiceVisible(PickList& list) {
+  PickListEngine& e = list.engine;
+  if (list.choice <= e.offset) e.offset = list.choice - 1;
+  if (list.choice > e.offset + e.layout.shown) e.offset = list.choice - e.layout.shown;
+  e.offset = std::clamp(e.offset, 0, std::max(e.layout.count - e.layout.shown, 0));
+}
+
+std::string fitted(const std::string& text, int width) {
+  std::string out = text.substr(0, static_cast<std::size_t>(std::max(width, 0)));
+  out.resize(static_cast<std::size_t>(std::max(width, 0)), ' ');
+  return out;
+}
+
+void drawList(Context& ctx, const PickList& list) {
+  const PickListLayout& lay = list.engine.layout;
+  const ColourSlots& colours = ctx.colours;
+  auto inner = static_cast<std::size_t>(std::max(list.itemWidth, 0) + 2);
+  mouseHide(ctx);
+  putTextAt(ctx.screen, FRAME_TOP_LEFT + std::string(inner, FRAME_LINE) + FRAME_TOP_RIGHT,
+            lay.top - 1, lay.left, colours.box);
+  for (int row = lay.top; row <= lay.bottom; ++row) {
+    int k = row - lay.top + 1 + list.engine.offset;
+    putTextAt(ctx.screen, std::string{FRAME_SIDE, ' '}, row, lay.left, colours.box);
+    putTextAt(ctx.screen, fitted(entry(list, k), list.itemWidth) + ' ', row, lay.left + 2,
+              colours.item);
+    if (!lay.scrolls) {
+      putTextAt(ctx.screen, std::string(1, FRAME_SIDE), row, lay.right, colours.box);
+    } else {
+      char bar = row == lay.top ? UP_ARROW : row == lay.bottom ? DOWN_ARROW : TRACK;
+      putTextAt(ctx.screen, std::string(1, bar), row, lay.right, reversedBox(colours));
+    }
+  }
+  putTextAt(ctx.screen, FRAME_BOTTOM_LEFT + std::string(inner, FRAME_LINE) + FRAME_BOTTOM_RIGHT,
+            lay.bottom + 1, lay.left, colours.box);
+  mouseShow(ctx);
+  paintRect(ctx.screen, {lay.top, lay.right + 1, lay.bottom + 1, lay.right + 2}, ATTR_SHADOW);
+  paintRect(ctx.screen, {lay.bottom + 2, lay.left + 2, lay.bottom + 2, lay.right + 2}, ATTR_SHADOW);
+}
+
+void highlight(Context& ctx, PickList& list) {
+  PickListEngine& e = list.engine;
+  const PickListLayout& lay = e.layout;
+  if (lay.count == 0) return;
+  int row = list.choice + lay.top - e.offset - 1;
+  auto paintRow = [&](int r, std::uint8_t attr) {
+    paintRect(ctx.screen, {r, lay.left + 1, r, lay.left + list.itemWidth + 2}, attr);
+  };
+  if (e.highlightRow != 0 && e.highlightRow != row) paintRow(e.highlightRow, ctx.colours.item);
+  paintRow(row, ctx.colours.highlight);
+  e.highlightRow = row;
+  if (hasThumb(lay)) {
+    int thumb = thumbRowFor(lay, list.choice);
+    if (thumb != e.thumbRow) {
+      if (e.thumbRow != 0) {
+        putTextAt(ctx.screen, std::string(1, TRACK), e.thumbRow, lay.right,
+                  reversedBox(ctx.colours));
+      }
+      putTextAt(ctx.screen, std::string(1, THUMB), thumb, lay.right, ctx.colours.box);
+      e.thumbRow = thumb;
+    }
+  }
+  ctx.screen.cursor.row = row;
+  ctx.screen.cursor.column = lay.left + 2;
+}
+
+// Writes the visible entries' characters again after a scroll.
+void rewriteEntries(Context& ctx, PickList& list) {
+  keepChoiceVisible(list);
+  const PickListEngine& e = list.engine;
+  Cursor cursor = ctx.screen.cursor;
+  ctx.screen.cursor.row = e.layout.top;
+  ctx.screen.cursor.column = e.layout.left + 2;
+  putTextColumn(ctx.screen, list.items, e.offset + 1, e.layout.shown, list.itemWidth, ATTR_KEEP);
+  ctx.screen.cursor = cursor;
+}
+
+void moveTo(Context& ctx, PickList& list, int choice) {
+  list.choice = choice;
+  rewriteEntries(ctx, list);
+  highlight(ctx, list);
+}
+
+// --- moving ---
+
+void stepUp(PickList& list) {
+  if (list.choice > 1) {
+    list.choice = nextEntry(list, list.choice, -1);
+  } else if (!list.engine.layout.scrolls) {
+    list.choice = nextEntry(list, list.engine.layout.count + 1, -1);
+  }
+}
+
+void stepDown(PickList& list) {
+  const PickListLayout& lay = list.engine.layout;
+  if (list.choice < lay.count) {
+    list.choice = nextEntry(list, list.choice, +1);
+  } else if (!lay.scrolls) {
+    list.choice = nextEntry(list, 0, +1);
+  }
+}
+
+void handleMoveKey(Context& ctx, PickList& list) {
+  PickListEngine& e = list.engine;
+  const PickListLayout& lay = e.layout;
+  Key key = list.key;
+  if (key == KEY_UP) {
+    stepUp(list);
+  } else if (key == KEY_DOWN) {
+    stepDown(list);
+  } else if (key == KEY_PGUP) {
+    if (e.offset > 0) {
+      int offset = std::max(e.offset - lay.shown, 0);
+      list.choice -= e.offset - offset;
+      e.offset = offset;
+    }
+  } else if (key == KEY_PGDN) {
+    int offset =
+        e.offset + 2 * lay.shown < lay.count ? e.offset + lay.shown : lay.count - lay.shown;
+    list.choice += offset - e.offset;
+    e.offset = offset;
+  } else if (key == KEY_HOME) {
+    e.offset = 0;
+    list.choice = nextEntry(list, 0, +1);
+  } else if (key == KEY_END) {
+    e.offset = lay.count - lay.shown;
+    list.choice = nextEntry(list, lay.count + 1, -1);
+  } else {
+    return;
+  }
+  moveTo(ctx, list, list.choice);
+}
+
+void handleLetter(Context& ctx, PickList& list) {
+  std::uint8_t c = list.key.ch;
+  if (c < FIRST_LETTER_KEY || c > LAST_LETTER_KEY) return;
+  std::uint8_t wanted = upperCase(c);
+  int count = list.engine.layout.count;
+  auto matches = [&](int k) {
+    const std::string& text = entry(list, k);
+    return !text.empty() && upperCase(static_cast<std::uint8_t>(text[0])) == wanted;
+  };
+  int start = list.choice >= count ? 1 : list.choice + 1;
+  int found = 0;
+  for (int k = start; k <= count && found == 0; ++k) {
+    if (matches(k)) found = k;
+  }
+  for (int k = 1; k <= count && found == 0 && list.choice > 1; ++k) {
+    if (matches(k)) found = k;
+  }
+  if (found != 0) moveTo(ctx, list, found);
+}
+
+// --- the mouse ---
+
+bool inRepeatZone(const PickListLayout& lay, int row, int column) {
+  if (!lay.scrolls) return false;
+  bool onArrow = column == lay.right && (row == lay.top || row == lay.bottom);
+  return onArrow || row < lay.top || row > lay.bottom;
+}
+
+// One step of a held button: the arrows first bring the highlight to the edge of
+// the window and then scroll; above or below the entries it is a plain Up or Down.
+void repeatStep(Context& ctx, PickList& list, int row, int column) {
+  PickListEngine& e = list.engine;
+  const PickListLayout& lay = e.layout;
+  bool onArrow = column == lay.right && (row == lay.top || row == lay.bottom);
+  bool up = onArrow ? row == lay.top : row < lay.top;
+  if (onArrow && up && list.choice > e.offset + 2) list.choice = e.offset + 2;
+  if (onArrow && !up && list.choice < e.offset + lay.shown - 1) {
+    list.choice = e.offset + lay.shown - 1;
+  }
+  list.choice = std::clamp(list.choice, 1, lay.count);
+  if (up) {
+    stepUp(list);
+  } else {
+    stepDown(list);
+  }
+  moveTo(ctx, list, list.choice);
+}
+
+void repeatIfDue(Context& ctx, PickList& list, int row, int column) {
+  PickListEngine& e = list.engine;
+  std::uint32_t now = tickCount(ctx);
+  if (static_cast<int>(now - e.lastStepTick) < e.stepDelay) return;
+  repeatStep(ctx, list, row, column);
+  e.lastStepTick = now;
+  e.stepDelay = REPEAT_INTERVAL_TICKS;
+}
+
+void pointAt(Context& ctx, PickList& list, int row) {
+  int k = row - list.engine.layout.top + 1 + list.engine.offset;
+  if (k >= 1 && k <= list.engine.layout.count && !isSeparator(entry(list, k))) moveTo(ctx, list, k);
+}
+
+void dragThumb(Context& ctx, PickList& list, int row) {
+  PickListEngine& e = list.engine;
+  const PickListLayout& lay = e.layout;
+  int r = std::clamp(row, lay.top + 1, lay.bottom - 1);
+  // A three-row window has a one-row track: every row of it is the first entry.
+  int travel = std::max(lay.shown - 3, 1);
+  list.choice = std::clamp((r - lay.top - 1) * (lay.count - 1) / travel + 1, 1, lay.count);
+  e.offset = std::min(list.choice - 1, lay.count - lay.shown);
+  rewriteEntries(ctx, list);
+  highlight(ctx, list);
+}
+
+void startPress(Context& ctx, PickList& list, const MousePoll& mouse) {
+  PickListEngine& e = list.engine;
+  const PickListLayout& lay = e.layout;
+  int lastColumn = lay.scrolls ? lay.right : lay.right - 1;
+  mouseSetRange(ctx, {lay.top - 1, lay.left + 1, lay.bottom + 1, lastColumn});
+  e.confined = true;
+  e.releasePending = true;
+  if (onTrack(lay, mouse.row, mouse.column)) {
+    if (hasThumb(lay) && mouse.row == e.thumbRow) {
+      e.thumbDrag = true;
+      mouseSetRange(ctx, {lay.top + 1, lay.right, lay.bottom - 1, lay.right});
+    } else {
+      e.trackPress = true;
+    }
+  } else if (inRepeatZone(lay, mouse.row, mouse.column)) {
+    repeatStep(ctx, list, mouse.row, mouse.column);
+    e.lastStepTick = tickCount(ctx);
+    e.stepDelay = REPEAT_DELAY_TICKS;
+  } else if (onEntryRow(lay, mouse.row, mouse.column)) {
+    pointAt(ctx, list, mouse.row);
+  }
+}
+
+void holdAt(Context& ctx, PickList& list, const MousePoll& mouse, bool moved) {
+  PickListEngine& e = list.engine;
+  const PickListLayout& lay = e.layout;
+  if (e.thumbDrag) {
+    if (moved) dragThumb(ctx, list, mouse.row);
+  } else if (e.trackPress) {
+    // decided at the release
+  } else if (inRepeatZone(lay, mouse.row, mouse.column)) {
+    repeatIfDue(ctx, list, mouse.row, mouse.column);
+  } else if (moved && onEntryRow(lay, mouse.row, mouse.column)) {
+    pointAt(ctx, list, mouse.row);
+  }
+}
+
+void releaseAt(Context& ctx, PickList& list, const MousePoll& mouse) {
+  PickListEngine& e = list.engine;
+  const PickListLayout& lay = e.layout;
+  e.releasePending = false;
+  mouseSetRange(ctx, {1, 1, SCREEN_ROWS, SCREEN_COLS});
+  e.confined = false;
+  if (e.trackPress) {
+    if (mouse.row > e.thumbRow) list.key = KEY_PGDN;
+    if (mouse.row < e.thumbRow) list.key = KEY_PGUP;
+  } else if (!e.thumbDrag && onEntryRow(lay, mouse.row, mouse.column)) {
+    std::uint32_t now = tickCount(ctx);
+    if (e.haveClick && now - e.lastClickTick < DOUBLE_CLICK_TICKS) {
+      if (!isSeparator(entry(list, e.lastClickEntry))) moveTo(ctx, list, e.lastClickEntry);
+      list.key = KEY_ENTER;
+      e.haveClick = false;
+    } else {
+      e.haveClick = true;
+      e.lastClickTick = now;
+      e.lastClickEntry = mouse.row - lay.top + 1 + e.offset;
+    }
+  }
+  e.trackPress = false;
+  e.thumbDrag = false;
+}
+
+// Only presses this list saw count: a button already held when it opened (the click
+// that closed the view before it) and a press outside the box are let go unanswered.
+void handleMouse(Context& ctx, PickList& list) {
+  PickListEngine& e = list.engine;
+  MousePoll mouse = pollMouse(ctx);
+  bool moved = mouse.row != e.lastRow || mouse.column != e.lastColumn;
+  e.lastRow = mouse.row;
+  e.lastColumn = mouse.column;
+
+  if (mouse.rightDown() && !e.rightWasDown) list.key = KEY_ESC;
+  e.rightWasDown = mouse.rightDown();
+
+  bool leftHeld = (mouse.buttons & LEFT_BUTTON_BIT) != 0;
+  if (mouse.newPress) {
+    e.heldFromBefore = false;
+    if (inBox(e.layout, mouse.row, mouse.column)) startPress(ctx, list, mouse);
+  } else if (e.heldFromBefore) {
+    if (!leftHeld) e.heldFromBefore = false;
+  } else if (e.releasePending && leftHeld) {
+    holdAt(ctx, list, mouse, moved);
+  }
+  if (e.releasePending && !leftHeld) releaseAt(ctx, list, mouse);
+}
+
+// --- the actions ---
+
+void pollOnce(Context& ctx, PickList& list) {
+  list.key = pollKey(ctx);
+  if (ctx.mousePresent) handleMouse(ctx, list);
+  list.action = PollAction::Poll;
+  if (list.key == KEY_ENTER || list.key == KEY_ESC) {
+    list.action = PollAction::Chosen;
+    ctx.screen.cursor.visible = true;
+    return;
+  }
+  if (list.engine.layout.count == 0) return;
+  if (list.key.isChar()) {
+    handleLetter(ctx, list);
+  } else if (list.key.isScan()) {
+    handleMoveKey(ctx, list);
+  }
+}
+
+void closeList(Context& ctx, PickListEngine& e) {
+  restoreRect(ctx.screen, e.savedArea, e.saved);
+  if (e.confined) mouseSetRange(ctx, {1, 1, SCREEN_ROWS, SCREEN_COLS});
+  e = PickListEngine{};
+}
+
+void initialise(Context& ctx, PickList& list) {
+  if (list.engine.open) closeList(ctx, list.engine);
+  PickListEngine& e = list.engine;
+  for (std::string& text : list.items) {
+    if (text == "-")
+      text =
+          std::string(static_cast<std::size_t>(std::max(list.itemWidth, 1)), LIST_SEPARATOR_LINE);
+  }
+  e.open = true;
+  e.layout = layoutFor(list, ctx.screen.cursor);
+  if (list.choice < 1 || list.choice > e.layout.count) list.choice = 1;
+  if (list.choice > e.layout.shown) e.offset = list.choice - e.layout.shown;
+  e.savedArea = boxArea(e.layout);
+  e.saved = saveRect(ctx.screen, e.savedArea);
+  drawList(ctx, list);
+  highlight(ctx, list);
+  MousePresses earlier = mousePresses(ctx, MOUSE_LEFT);  // taken, so never answered here
+  e.heldFromBefore = (earlier.buttons & LEFT_BUTTON_BIT) != 0;
+  e.rightWasDown = (earlier.buttons & RIGHT_BUTTON_BIT) != 0;
+}
+
+}  // namespace
+
+int pickListCount(const std::vector<std::string>& items) {
+  for (int k = static_cast<int>(items.size()); k >= 1; --k) {
+    if (!items[static_cast<std::size_t>(k - 1)].empty()) return k;
+  }
+  return 0;
+}
+
+void runPickList(Context& ctx, PickList& list) {
+  PollAction action = list.action;
+  if (action == PollAction::Close) {
+    if (list.engine.open) closeList(ctx, list.engine);
+    return;
+  }
+  if (action == PollAction::Chosen || !list.engine.open) action = PollAction::Initialise;
+  if (action == PollAction::Initialise) {
+    initialise(ctx, list);
+  } else if (action == PollAction::Redisplay) {
+    list.choice = std::clamp(list.choice, 1, std::max(list.engine.layout.count, 1));
+    if (list.engine.layout.count > 0) moveTo(ctx, list, list.choice);
+  }
+  pollOnce(ctx, list);
+}
+
+}  // namespace tallyhawk
