@@ -24,6 +24,10 @@ bool isYesOrNo(Key key) {
 
 void drawOpeningScreen(Context& ctx) {
   loadScreenImage(ctx.screen, OPENING_IMAGE_FILE);
+  paintWorkAreaAndBanner(ctx);
+}
+
+void paintWorkAreaAndBanner(Context& ctx) {
   paintRect(ctx.screen, {WORK_AREA_TOP, 1, WORK_AREA_BOTTOM, SCREEN_COLS}, ctx.colours.workArea);
   paintRect(ctx.screen, {BANNER_ROW, 1, BANNER_ROW, SCREEN_COLS}, ctx.colours.bar);
 }
