@@ -1,13 +1,11 @@
-// The main loop and the dispatch table from menu positions to commands.
+// The main loop: one menu bar poll per pass, the help topic kept with the
+// highlighted item, F1 and F10 after every poll, and the chosen item's command run
+// from the dispatch table.
 #pragma once
 
 #include "app/context.h"
 
 namespace tallyhawk {
-
-// Runs the command of a chosen menu position. Answers whether the menu must then be
-// closed and drawn afresh; a position without a command does nothing.
-bool runMenuCommand(Context& ctx, int column, int row);
 
 // Runs until the system ends, which only a ProgramExit does.
 [[noreturn]] void runMainLoop(Context& ctx);

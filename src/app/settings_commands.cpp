@@ -1,0 +1,153 @@
+#include "app/settings_commands.h"
+
+#include <string>
+#include <vector>
+
+#include "accessories/help_viewer.h"
+#include "app/main_menu.h"
+#include "season/schedule.h"
+#include "ui/cells.h"
+#include "ui/input.h"
+#include "ui/number_text.h"
+#include "ui/pick_list.h"
+#include "ui/windows.h"
+
+namespace tallyhawk {
+namespace {
+
+constexpr int LAST_REGULAR_WEEK = 17;
+constexpr int WEEK_LIST_ROW = 13;
+constexpr int WEEK_LIST_COLUMN = 45;
+constexpr int WEEK_LIST_WIDTH = 8;
+constexpr int WEEK_LIST_BOTTOM_ROW = 22;
+
+constexpr int GAMES_LIST_ROW = 6;
+constexpr int GAMES_LIST_COLUMN = 67;
+constexpr int GAMES_LIST_WIDTH = 2;
+constexpr int GAMES_LIST_BOTTOM_ROW = 18;
+constexpr int FEWEST_GAMES = 4;
+constexpr int MOST_GAMES = 11;
+constexpr int GAMES_ENTRY_OFFSET = FEWEST_GAMES - 1;  // entry k stands for k + 3 games
+
+constexpr int LAST_YEAR_FORCED_BELOW = 4;  // weeks below this always use last season
+
+constexpr Rect SETTINGS_WINDOW{14, 40, 19, 68};
+constexpr int SETTINGS_TEXT_COLUMN = 42;
+
+// Menu rows whose texts head the lines of the settings window.
+constexpr int DATE_OF_GAMES_ROW = 1;
+constexpr int VIGORISH_ROW = 2;
+constexpr int PREVIOUS_GAMES_ROW = 4;
+
+std::vector<std::string> weekList(const Context& ctx) {
+  std::vector<std::string> weeks;
+  for (int w = 1; w <= LAST_REGULAR_WEEK; ++w)
+    weeks.push_back(formatMonthDayYear(weekDate(ctx.weekDates, w)));
+  for (int w = LAST_REGULAR_WEEK + 1; w <= WEEK_COUNT; ++w) weeks.push_back(postWeekShortName(w));
+  return weeks;
+}
+
+std::vector<std::string> gamesList() {
+  std::vector<std::string> games;
+  for (int n = FEWEST_GAMES; n <= MOST_GAMES; ++n) games.push_back(std::to_string(n));
+  return games;
+}
+
+// Polls the list until Enter or Esc; `follow` runs after every poll.
+template <typename Follow>
+void pollUntilChosen(Context& ctx, PickList& list, Follow follow) {
+  do {
+    runPickList(ctx, list);
+    follow();
+  } while (list.action != PollAction::Chosen);
+}
+
+void closeList(Context& ctx, PickList& list) {
+  list.action = PollAction::Close;
+  runPickList(ctx, list);
+}
+
+std::string dateText(const Context& ctx) {
+  std::int32_t date = weekDate(ctx.weekDates, ctx.currentWeek);
+  return date != 0 ? formatMonthDayYear(date) : postWeekName(ctx.currentWeek);
+}
+
+std::string vigorishText(const Settings& settings) {
+  if (settings.autoVigorish == FLAG_OFF) return "Manual";
+  return "Auto  (" + std::to_string(settings.autoVigRate / 10) + "%)";
+}
+
+const std::string& settingsItem(const Context& ctx, int row) {
+  return ctx.menu.at(row, SETTINGS_MENU);
+}
+
+}  // namespace
+
+void dateOfGamesCommand(Context& ctx) {
+  PickList list;
+  list.items = weekList(ctx);
+  list.choice = ctx.currentWeek;
+  list.itemWidth = WEEK_LIST_WIDTH;
+  list.bottomRow = WEEK_LIST_BOTTOM_ROW;
+  int before = ctx.currentWeek;
+  ctx.screen.cursor.row = WEEK_LIST_ROW;
+  ctx.screen.cursor.column = WEEK_LIST_COLUMN;
+  pollUntilChosen(ctx, list, [&] { ctx.currentWeek = list.choice; });
+  if (list.key == KEY_ESC) ctx.currentWeek = before;
+  closeList(ctx, list);
+}
+
+void applyWeekChange(Context& ctx, int weekBefore) {
+  if (ctx.currentWeek != weekBefore) ctx.menu.setUnavailable(MISSING_DATA_ROW, DATA_MENU, false);
+  if (ctx.currentWeek < LAST_YEAR_FORCED_BELOW) {
+    ctx.lastYearStats = true;
+    rebuildSwitchMarks(ctx);
+  }
+}
+
+void previousGamesCommand(Context& ctx) {
+  PickList list;
+  list.items = gamesList();
+  list.choice = ctx.settings.previousGamesUsed - GAMES_ENTRY_OFFSET;
+  list.itemWidth = GAMES_LIST_WIDTH;
+  list.bottomRow = GAMES_LIST_BOTTOM_ROW;
+  ctx.screen.cursor = {GAMES_LIST_ROW, GAMES_LIST_COLUMN, false, false};
+  pollUntilChosen(ctx, list, [] {});
+  if (list.key != KEY_ESC) {
+    ctx.settings.previousGamesUsed = static_cast<std::int16_t>(list.choice + GAMES_ENTRY_OFFSET);
+  }
+  closeList(ctx, list);
+}
+
+void toggleLastYearStats(Context& ctx) {
+  if (ctx.currentWeek < LAST_YEAR_FORCED_BELOW) return;
+  ctx.lastYearStats = !ctx.lastYearStats;
+  rebuildSwitchMarks(ctx);
+}
+
+void toggleDeleteImport(Context& ctx) {
+  ctx.settings.deleteImportFile = ctx.settings.deleteImportFile == FLAG_OFF ? FLAG_ON : FLAG_OFF;
+  rebuildSwitchMarks(ctx);
+}
+
+void currentSettingsCommand(Context& ctx) {
+  openWindow(ctx, SETTINGS_WINDOW);
+  const std::string lines[] = {
+      settingsItem(ctx, DATE_OF_GAMES_ROW) + dateText(ctx),
+      "Week Number..." + plainNumber(ctx.currentWeek),
+      settingsItem(ctx, VIGORISH_ROW) + vigorishText(ctx.settings),
+      settingsItem(ctx, PREVIOUS_GAMES_ROW) + plainNumber(ctx.settings.previousGamesUsed),
+  };
+  int row = SETTINGS_WINDOW.r1 + 1;
+  for (const std::string& line : lines) {
+    putTextAt(ctx.screen, line, row++, SETTINGS_TEXT_COLUMN, ctx.colours.item);
+  }
+  waitForKeyOrClick(ctx);
+  closeWindow(ctx, SETTINGS_WINDOW);
+}
+
+void importDataCommand(Context& ctx) {
+  showHelp(ctx);
+}
+
+}  // namespace tallyhawk

@@ -1,0 +1,188 @@
+#include "app/main_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "app/exit_system.h"
+#include "app/main_menu.h"
+#include "app/program_exit.h"
+#include "season/season_files.h"
+#include "support/season_fixture.h"
+#include "support/test_run.h"
+#include "ui/cells.h"
+
+namespace tallyhawk {
+namespace {
+
+// What the user sees of a cell: a blank shows only its background.
+bool looksAlike(Cell a, Cell b) {
+  auto blank = [](Cell c) { return c.ch == ' ' || c.ch == 0; };
+  if (blank(a) && blank(b)) return (a.attr & 0xF0) == (b.attr & 0xF0);
+  return a == b;
+}
+
+// Where two screens first look different, for a readable failure; empty when none.
+std::string firstDifference(const Screen& a, const Screen& b) {
+  for (int r = 1; r <= SCREEN_ROWS; ++r) {
+    for (int c = 1; c <= SCREEN_COLS; ++c) {
+      if (!looksAlike(a.at(r, c), b.at(r, c))) {
+        return "row " + std::to_string(r) + " column " + std::to_string(c) + ": " +
+               std::to_string(a.at(r, c).ch) + "/" + std::to_string(a.at(r, c).attr) + " against " +
+               std::to_string(b.at(r, c).ch) + "/" + std::to_string(b.at(r, c).attr);
+      }
+    }
+  }
+  return "";
+}
+
+struct MainLoopTest : ::testing::Test {
+  testing::TestRun run;
+  Context& ctx = run.ctx;
+
+  void SetUp() override {
+    ctx.colours = *schemeColours(3);
+    ctx.currentWeek = 9;
+    buildMainMenu(ctx);
+    paintWorkAreaAndBanner(ctx);  // as start-up leaves the screen
+  }
+  void runLoop() {
+    ASSERT_TRUE(run.runUntilWaiting([&] { runMainLoop(ctx); }));
+  }
+  // The screen a script leaves, from a fresh start.
+  Screen screenAfter(const std::function<void(HeadlessConsole&)>& script) {
+    testing::TestRun other;
+    other.ctx.colours = ctx.colours;
+    other.ctx.currentWeek = ctx.currentWeek;
+    buildMainMenu(other.ctx);
+    paintWorkAreaAndBanner(other.ctx);
+    script(other.console);
+    other.console.pause();
+    EXPECT_TRUE(other.runUntilWaiting([&] { runMainLoop(other.ctx); }));
+    return other.ctx.screen;
+  }
+};
+
+TEST_F(MainLoopTest, TheHelpTopicFollowsTheHighlightedItem) {
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessConsole&)> script;
+    int topic;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"at the start", [](HeadlessConsole&) {}, 10},
+           {"Data", [](HeadlessConsole& k) { k.key(KEY_RIGHT); }, 20},
+           {"Missing Data", [](HeadlessConsole& k) { k.key(KEY_RIGHT).key(KEY_DOWN); }, 30},
+           {"Import Data", [](HeadlessConsole& k) { k.key(KEY_RIGHT).key(KEY_END); }, 150},
+           {"F10=Quit", [](HeadlessConsole& k) { k.key(KEY_LEFT); }, 260},
+           {"Current Settings", [](HeadlessConsole& k) { k.alt('s').key(KEY_END); }, 109},
+       }) {
+    c.script(run.console);
+    run.console.pause();
+    runLoop();
+    EXPECT_EQ(ctx.helpTopic, c.topic) << c.what;
+  }
+}
+
+TEST_F(MainLoopTest, EscInTheMenuChangesNothing) {
+  Screen open = screenAfter([](HeadlessConsole& k) { k.key(KEY_RIGHT).key(KEY_DOWN); });
+  Screen afterEsc =
+      screenAfter([](HeadlessConsole& k) { k.key(KEY_RIGHT).key(KEY_DOWN).key(KEY_ESC); });
+  EXPECT_EQ(firstDifference(afterEsc, open), "");
+}
+
+TEST_F(MainLoopTest, ItemsWhoseCommandsComeLaterDoNothing) {
+  Screen open = screenAfter([](HeadlessConsole& k) { k.key(KEY_RIGHT); });
+  for (auto script : std::initializer_list<std::function<void(HeadlessConsole&)>>{
+           [](HeadlessConsole& k) { k.key(KEY_RIGHT).key(KEY_ENTER); },
+           [](HeadlessConsole& k) { k.alt('p').key(KEY_ENTER).key(KEY_LEFT); },
+           [](HeadlessConsole& k) { k.alt('m').key(KEY_ENTER).alt('d'); },
+       }) {
+    EXPECT_EQ(firstDifference(screenAfter(script), open), "");
+  }
+}
+
+TEST_F(MainLoopTest, EnterOnHelpShowsTopicTen) {
+  testing::SeasonFolder folder;
+  folder.writeHelp({{10, {"", "", "Using the menus", "|"}}});
+  ctx.helpIndex = readHelpIndex();
+  run.console.key(KEY_ENTER);
+  runLoop();
+  EXPECT_EQ(run.row(10, 11, 15), "Using the menus");
+}
+
+TEST_F(MainLoopTest, F10EQuitEndsAtOnceWithoutAQuestion) {
+  for (bool byMouse : {false, true}) {
+    ctx.mousePresent = byMouse;
+    if (byMouse) run.console.click(1, 56);
+    if (!byMouse) run.console.key(KEY_LEFT).key(KEY_ENTER);
+    try {
+      runLoop();
+      ADD_FAILURE() << "still running";
+    } catch (const ProgramExit& exit) {
+      EXPECT_EQ(exit.status, 0);
+    }
+    EXPECT_EQ(run.console.scriptLeft(), 0u);
+  }
+}
+
+TEST_F(MainLoopTest, F1AndF10WorkInTheMenu) {
+  run.console.key(KEY_RIGHT).key(KEY_F10).keys("n").pause();
+  runLoop();
+  EXPECT_EQ(run.console.scriptLeft(), 0u) << "the question took the answer and the menu went on";
+  EXPECT_EQ(ctx.helpTopic, 20);
+}
+
+TEST_F(MainLoopTest, DosAccessRunsTheShell) {
+  run.console.alt('m').keys("d").key(KEY_ENTER).pause();
+  runLoop();
+  EXPECT_EQ(run.console.shellBanners.size(), 1u);
+}
+
+TEST_F(MainLoopTest, YellowGreenRepaintsTheScreenAndRedrawsTheMenu) {
+  run.console.alt('s').keys("s").key(KEY_ENTER).key(KEY_END).key(KEY_ENTER).pause();
+  runLoop();
+  EXPECT_EQ(ctx.settings.colourScheme, 7);
+  for (int r = 6; r <= 23; ++r) {
+    for (int c = 1; c <= 80; ++c) {
+      bool underMenu = r <= 12 && c >= 37 && c <= 65;  // the Settings menu is open again
+      if (underMenu) continue;
+      ASSERT_EQ(ctx.screen.at(r, c).attr, 112) << r << " " << c;
+    }
+  }
+  for (int c = 1; c <= 80; ++c) ASSERT_EQ(ctx.screen.at(25, c).attr, 46) << c;
+  EXPECT_EQ(ctx.screen.at(1, 2).attr, 46) << "the bar in the new colours";
+  EXPECT_EQ(ctx.screen.at(9, 40).attr, 10) << "\"Screen Colors...\" highlighted anew";
+}
+
+TEST_F(MainLoopTest, EscInTheColourListChangesNothing) {
+  Screen before = screenAfter([](HeadlessConsole& k) { k.alt('s').keys("s"); });
+  run.console.alt('s').keys("s").key(KEY_ENTER).key(KEY_END).key(KEY_ESC).pause();
+  runLoop();
+  EXPECT_EQ(ctx.settings.colourScheme, 3);
+  EXPECT_EQ(ctx.colours, *schemeColours(3));
+  EXPECT_EQ(firstDifference(ctx.screen, before), "");
+}
+
+TEST_F(MainLoopTest, WithoutColoursTheColourItemIsPassedBy) {
+  ctx.colourDisplay = false;
+  buildMainMenu(ctx);
+  run.console.alt('s').key(KEY_END).key(KEY_UP).pause();
+  runLoop();
+  EXPECT_EQ(ctx.helpTopic, 106) << "from \"Current Settings\" up to \"Delete Import File\"";
+  EXPECT_EQ(ctx.screen.at(9, 39).attr, ctx.colours.unavailable);
+}
+
+TEST_F(MainLoopTest, TheReportListSetsTheHelpTopicOfTheHighlightedReport) {
+  Screen open = screenAfter([](HeadlessConsole& k) { k.alt('r'); });
+  run.console.alt('r').key(KEY_ENTER).key(KEY_DOWN);
+  runLoop();
+  EXPECT_EQ(run.row(4, 45, 8), "Bets    ") << "the list at row 3, column 43";
+  EXPECT_EQ(run.row(6, 45, 8), "YTD Bets");
+  EXPECT_EQ(ctx.helpTopic, 250);
+
+  Screen afterChoice = screenAfter(
+      [](HeadlessConsole& k) { k.alt('r').key(KEY_ENTER).key(KEY_DOWN).key(KEY_ENTER); });
+  EXPECT_EQ(firstDifference(afterChoice, open), "") << "no report yet; the list is gone";
+}
+
+}  // namespace
+}  // namespace tallyhawk
