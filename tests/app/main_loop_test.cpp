@@ -131,6 +131,16 @@ TEST_F(MainLoopTest, F1AndF10WorkInTheMenu) {
   EXPECT_EQ(ctx.helpTopic, 20);
 }
 
+TEST_F(MainLoopTest, TheClickThatClosesAWindowDoesNotChooseTheItemUnderIt) {
+  ctx.mousePresent = true;
+  // "Current Settings", closed by a click on "Home Field Advantage..." (row 5).
+  run.console.alt('s').key(KEY_END).key(KEY_ENTER).click(5, 45).pause();
+  runLoop();
+  EXPECT_EQ(ctx.helpTopic, 109);
+  EXPECT_EQ(run.console.scriptLeft(), 0u);
+  EXPECT_EQ(ctx.screen.at(14, 40).ch, ctx.screen.at(14, 30).ch) << "the window is gone";
+}
+
 TEST_F(MainLoopTest, DosAccessRunsTheShell) {
   run.console.alt('m').keys("d").key(KEY_ENTER).pause();
   runLoop();
