@@ -5,6 +5,7 @@
 #include "app/exit_system.h"
 #include "app/main_menu.h"
 #include "app/program_exit.h"
+#include "app/startup.h"
 #include "season/season_files.h"
 #include "support/season_fixture.h"
 #include "support/test_run.h"
@@ -60,6 +61,19 @@ struct MainLoopTest : ::testing::Test {
     return other.ctx.screen;
   }
 };
+
+TEST(MainLoopAfterStartUp, TheMenuStartsOnHelpWithoutABox) {
+  testing::SeasonFolder folder;
+  folder.writeMinimalSeason(940904);
+  testing::TestRun run;
+  run.console.keys(" ").pause();  // past the opening box
+  ASSERT_TRUE(run.runUntilWaiting([&] { runTallyhawk(run.ctx, {}); }));
+  EXPECT_EQ(run.row(1, 1, 10), " F1=Help  ");
+  EXPECT_EQ(run.console.attrAt(1, 2), titleHighlight(run.ctx.colours));
+  EXPECT_EQ(run.console.attrAt(1, 12), run.ctx.colours.bar);
+  EXPECT_EQ(run.row(2, 1, 10), std::string(10, '\xB0')) << "no box under \"F1=Help\"";
+  EXPECT_EQ(run.ctx.helpTopic, 10);
+}
 
 TEST_F(MainLoopTest, TheHelpTopicFollowsTheHighlightedItem) {
   struct Case {
