@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "accessories/calculator.h"
+#include "accessories/calendar.h"
 #include "accessories/help_viewer.h"
 #include "app/dos_access.h"
 #include "app/exit_system.h"
@@ -59,8 +61,8 @@ constexpr std::array<MenuCommand, 22> COMMANDS = {{
     {SETTINGS_MENU, 6, toggleDeleteImport, false, nullptr},
     {SETTINGS_MENU, 7, screenColoursCommand, true, paintWorkAreaAndBanner},
     {SETTINGS_MENU, 8, currentSettingsCommand, false, nullptr},
-    {MISC_MENU, 1, nullptr, false, nullptr},  // "Calculator"
-    {MISC_MENU, 2, nullptr, true, nullptr},   // "Calendar"
+    {MISC_MENU, 1, calculatorCommand, false, nullptr},
+    {MISC_MENU, 2, showCalendar, true, nullptr},
     {MISC_MENU, 3, dosAccessCommand, false, nullptr},
     {QUIT_MENU, ANY_ROW, exitSystem, false, nullptr},  // without the question F10 asks
 }};

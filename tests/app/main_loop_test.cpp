@@ -108,7 +108,9 @@ TEST_F(MainLoopTest, ItemsWhoseCommandsComeLaterDoNothing) {
   for (auto script : std::initializer_list<std::function<void(HeadlessConsole&)>>{
            [](HeadlessConsole& k) { k.key(KEY_RIGHT).key(KEY_ENTER); },
            [](HeadlessConsole& k) { k.alt('p').key(KEY_ENTER).key(KEY_LEFT); },
-           [](HeadlessConsole& k) { k.alt('m').key(KEY_ENTER).alt('d'); },
+           [](HeadlessConsole& k) {
+             k.key(KEY_RIGHT).key(KEY_END).key(KEY_UP).key(KEY_ENTER).key(KEY_HOME);
+           },
        }) {
     EXPECT_EQ(firstDifference(screenAfter(script), open), "");
   }
@@ -206,6 +208,29 @@ TEST_F(MainLoopTest, TheReportListSetsTheHelpTopicOfTheHighlightedReport) {
   Screen afterChoice = screenAfter(
       [](HeadlessConsole& k) { k.alt('r').key(KEY_ENTER).key(KEY_DOWN).key(KEY_ENTER); });
   EXPECT_EQ(firstDifference(afterChoice, open), "") << "no report yet; the list is gone";
+}
+
+}  // namespace
+}  // namespace tallyhawk
+
+namespace tallyhawk {
+namespace {
+
+TEST_F(MainLoopTest, MiscOpensTheCalculatorAndTheCalendar) {
+  ctx.today = {1994, 9, 10};
+  run.console.date = ctx.today;
+  run.console.alt('m').key(KEY_ENTER);
+  runLoop();
+  EXPECT_EQ(run.row(4, 20, 14), "\xB5 Calculator \xC6");
+
+  testing::TestRun calendar;
+  calendar.ctx.colours = ctx.colours;
+  calendar.ctx.today = ctx.today;
+  calendar.console.date = ctx.today;
+  buildMainMenu(calendar.ctx);
+  calendar.console.alt('m').key(KEY_DOWN).key(KEY_ENTER);
+  ASSERT_TRUE(calendar.runUntilWaiting([&] { runMainLoop(calendar.ctx); }));
+  EXPECT_EQ(calendar.row(5, 19, 20), " September  1994    ");
 }
 
 }  // namespace
