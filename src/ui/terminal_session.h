@@ -1,0 +1,30 @@
+// Curses mode on the terminal, and everything that must be undone when it ends: the
+// alternate screen, the keyboard modes, mouse reports and the cursor's shape. Curses
+// has one terminal per program, so this state is the program's too. Leaving restores
+// the terminal whichever way the program ends (the console, an exit, a signal).
+#pragma once
+
+namespace tallyhawk {
+
+enum class CursorLook { Hidden, Underline, Block };
+
+// Enters curses mode; false when the terminal named by TERM cannot be used.
+bool startTerminal();
+// Mouse reports are coming: presses, releases and moves while a button is held.
+bool terminalHasMouse();
+
+void showCursor(CursorLook look);
+
+// Hands the terminal over to a child program in its normal mode, and takes it back.
+void suspendTerminal();
+void resumeTerminal();
+// Puts back the modes curses forgets when it resumes by itself (after Ctrl-Z).
+void renewTerminalModes();
+
+// The terminal has hung up: its input is at an end and will never bring a key.
+bool terminalHungUp();
+
+// Ends curses mode for good; safe to call more than once.
+void restoreTerminal();
+
+}  // namespace tallyhawk
