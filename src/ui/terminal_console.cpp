@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <exception>
 
 #include <curses.h>
 
@@ -111,11 +112,12 @@ class TerminalConsole final : public Console {
 };
 
 // A signal that ends the run unwinds the program from here, and so does a terminal
-// that hung up; after Ctrl-Z and a resume the modes curses forgets are put back and
-// the picture drawn anew.
+// that hung up (but not again while it is already unwinding); after Ctrl-Z and a
+// resume the modes curses forgets are put back and the picture drawn anew.
 void TerminalConsole::checkSignals() {
-  if (int sig = endingSignal()) throw ConsoleSignal(sig);
-  if (input_.hungUp()) throw ConsoleSignal(SIGHUP);
+  bool unwinding = std::uncaught_exceptions() > 0;
+  if (int sig = endingSignal(); sig != 0 && !unwinding) throw ConsoleSignal(sig);
+  if (input_.hungUp() && !unwinding) throw ConsoleSignal(SIGHUP);
   if (takeContinued()) {
     renewTerminalModes();
     screen_.redrawAll();

@@ -120,7 +120,8 @@ void leaveCurses() {
 
 bool startTerminal() {
   if (state.active) return true;
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_ALL, "");       // for the terminal's character set
+  std::setlocale(LC_NUMERIC, "C");  // numbers are written with a decimal point everywhere
   if (newterm(nullptr, stdout, stdin) == nullptr) return false;
   state.active = true;
   std::atexit(restoreTerminal);
