@@ -83,7 +83,8 @@ std::vector<Cell> saveRect(const Screen& screen, Rect rect) {
 void restoreRect(Screen& screen, Rect rect, std::span<const Cell> cells) {
   std::size_t i = 0;
   forEachCell(rect, [&](int r, int c) {
-    if (i < cells.size()) screen.at(r, c) = cells[i];
+    Cell* cell = screen.find(r, c);
+    if (cell && i < cells.size()) *cell = cells[i];
     ++i;
   });
 }
@@ -108,11 +109,9 @@ void scrollUp(Screen& screen, Rect rect, int n) {
   n = std::clamp(n, 0, rect.rows());
   for (int r = rect.r1; r <= rect.r2; ++r) {
     for (int c = rect.c1; c <= rect.c2; ++c) {
-      if (r + n <= rect.r2) {
-        screen.at(r, c) = screen.at(r + n, c);
-      } else {
-        screen.at(r, c).ch = ' ';
-      }
+      Cell* cell = screen.find(r, c);
+      if (cell == nullptr) continue;
+      *cell = r + n <= rect.r2 ? screen.at(r + n, c) : Cell{' ', cell->attr};
     }
   }
 }

@@ -43,6 +43,11 @@ struct Screen {
     if (!contains(row, column)) return offScreen = Cell{};
     return cells[static_cast<std::size_t>((row - 1) * SCREEN_COLS + column - 1)];
   }
+  // The cell itself, or nothing outside the screen.
+  Cell* find(int row, int column) {
+    if (!contains(row, column)) return nullptr;
+    return &cells[static_cast<std::size_t>((row - 1) * SCREEN_COLS + column - 1)];
+  }
   Cell at(int row, int column) const {
     if (!contains(row, column)) return Cell{};
     return cells[static_cast<std::size_t>((row - 1) * SCREEN_COLS + column - 1)];
