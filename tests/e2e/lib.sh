@@ -162,3 +162,13 @@ e2e_terminal_modes() {
 
 # True when the terminal is back in its normal mode: main screen, mouse off, cursor on.
 e2e_terminal_restored() { [ "$(e2e_terminal_modes)" = "alternate=0 mouse=0 cursor=1" ]; }
+
+# A left click at a cell (row, column from 1), as the terminal reports it in the X10
+# mouse encoding that tmux's terminal types use: a press, then a release.
+e2e_click() {
+  local row=$1 column=$2 pos
+  pos=$(printf "\\$(printf '%03o' $((column + 32)))\\$(printf '%03o' $((row + 32)))")
+  e2e_type $'\e[M '"$pos"
+  sleep 0.1
+  e2e_type $'\e[M#'"$pos"
+}

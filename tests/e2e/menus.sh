@@ -17,8 +17,15 @@ bar=" F1=Help  Data  Prediction  Reports  Settings  Misc  F10=Quit"
 [ "$(e2e_row 1 | sed 's/ *$//')" = "$bar" ] || e2e_fail "menu bar reads '$(e2e_row 1)'"
 e2e_screen_colours | sed -n 1p | grep -qF "${BLACK_ON_CYAN} Data" || e2e_fail "bar not black on cyan"
 
-e2e_keys Right Right Right Right
-e2e_wait_for "Date Of Games..." || e2e_fail "Right does not reach Settings"
+e2e_click 1 49
+e2e_wait_for "Calculator" || e2e_fail "a click on Misc does not open it"
+e2e_click 4 50
+e2e_wait_for "Su Mo Tu We Th Fr Sa" || e2e_fail "a click on Calendar does not choose it"
+e2e_keys Escape
+e2e_wait_gone "Su Mo Tu We Th Fr Sa" || e2e_fail "the calendar did not close"
+
+e2e_keys Left
+e2e_wait_for "Date Of Games..." || e2e_fail "Left from Misc does not reach Settings"
 e2e_keys Left
 e2e_wait_for "View..." || e2e_fail "Left does not reach Reports"
 e2e_keys Right End Enter
