@@ -27,7 +27,10 @@ std::int32_t weekLater(std::int32_t yymmdd) {
   int length = DAYS[m - 1] + (m == 2 && y % 4 == 0 ? 1 : 0);
   if (d > length) {
     d -= length;
-    if (++m > 12) m = 1, ++y;
+    if (++m > 12) {
+      m = 1;
+      ++y;
+    }
   }
   return y * 10000 + m * 100 + d;
 }
@@ -86,7 +89,10 @@ void SeasonFolder::writeMinimalSeason(std::int32_t firstWeekDate) {
   }
   writeFile(TEAMS_FILE, teams);
   std::vector<std::uint8_t> image(OPENING_IMAGE_HEADER + 4000);
-  for (std::size_t i = OPENING_IMAGE_HEADER; i < image.size(); i += 2) image[i] = 176, image[i + 1] = 0x17;
+  for (std::size_t i = OPENING_IMAGE_HEADER; i < image.size(); i += 2) {
+    image[i] = 176;  // a shade pattern in white on blue
+    image[i + 1] = 0x17;
+  }
   writeFile(OPENING_IMAGE_FILE, image);
   std::int32_t date = firstWeekDate;
   for (int w = 1; w <= WEEK_COUNT; ++w, date = weekLater(date)) setWeekDate(w, date);
