@@ -58,7 +58,9 @@ std::optional<HelpIndexEntry> findTopic(const Context& ctx, int topic) {
   return *it;
 }
 
-int lastPageTop(int lineCount) { return lineCount < 16 ? 0 : (lineCount - 4) / PAGE_LINES * PAGE_LINES; }
+int lastPageTop(int lineCount) {
+  return lineCount < 16 ? 0 : (lineCount - 4) / PAGE_LINES * PAGE_LINES;
+}
 
 void drawPage(Context& ctx, const std::vector<std::string>& lines, int topLine) {
   std::uint8_t box = ctx.colours.box;

@@ -47,10 +47,10 @@ struct ScreenState {
 
 // Choices a command remembers for its next use while the system runs.
 struct RememberedChoices {
-  int scheduleSeason = 1;   // team schedules: 1 this season, 2 last season
-  int division = 1;         // turnover standings
-  int vigorishMode = 1;     // vigorish: the mode list entry last highlighted
-  int gameBoardEntry = 1;   // the game board's last chosen game
+  int scheduleSeason = 1;  // team schedules: 1 this season, 2 last season
+  int division = 1;        // turnover standings
+  int vigorishMode = 1;    // vigorish: the mode list entry last highlighted
+  int gameBoardEntry = 1;  // the game board's last chosen game
 };
 
 struct Context {

@@ -17,17 +17,21 @@
 namespace tallyhawk {
 namespace {
 
-constexpr std::array<const char*, 6> STARTUP_FILES = {SCHEDULE_FILE,      LAST_SEASON_FILE,
-                                                      HELP_INDEX_FILE,    OPENING_IMAGE_FILE,
-                                                      POST_SEASON_FILE,   TEAMS_FILE};
+constexpr std::array<const char*, 6> STARTUP_FILES = {SCHEDULE_FILE,    LAST_SEASON_FILE,
+                                                      HELP_INDEX_FILE,  OPENING_IMAGE_FILE,
+                                                      POST_SEASON_FILE, TEAMS_FILE};
 constexpr std::int32_t EARLIEST_DATE = 19940216;
 constexpr std::array<int, 7> COLOUR_DISPLAY_KINDS = {3, 5, 6, 7, 8, 9, 11};
 constexpr Rect OPENING_BOX{7, 13, 15, 68};
 constexpr Rect TITLE_BOX{2, 24, 4, 55};
 constexpr int LAST_YEAR_WEEKS = 6;  // the switch starts on below this week
 
-std::int32_t yymmdd(CalendarDate d) { return (d.year % 100) * 10000 + d.month * 100 + d.day; }
-std::int32_t yyyymmdd(CalendarDate d) { return d.year * 10000 + d.month * 100 + d.day; }
+std::int32_t yymmdd(CalendarDate d) {
+  return (d.year % 100) * 10000 + d.month * 100 + d.day;
+}
+std::int32_t yyyymmdd(CalendarDate d) {
+  return d.year * 10000 + d.month * 100 + d.day;
+}
 
 [[noreturn]] void stopWithMessage(Context& ctx, const std::string& message) {
   ctx.screen.cursor = {16, 15, false, false};

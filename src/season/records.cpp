@@ -17,15 +17,14 @@ constexpr FieldList<GameRecord, 12> GAME_FIELDS = {
     &GameRecord::homePassYards, &GameRecord::homeTurnovers, &GameRecord::homeLine};
 
 constexpr FieldList<BetRecord, 11> BET_FIELDS = {
-    &BetRecord::week,       &BetRecord::betKind,     &BetRecord::result,
-    &BetRecord::betTeam,    &BetRecord::betTeamPoints, &BetRecord::otherTeam,
-    &BetRecord::otherPoints, &BetRecord::sideFlag,   &BetRecord::lineTenths,
-    &BetRecord::amount,     &BetRecord::vigTenths};
+    &BetRecord::week,          &BetRecord::betKind,   &BetRecord::result,      &BetRecord::betTeam,
+    &BetRecord::betTeamPoints, &BetRecord::otherTeam, &BetRecord::otherPoints, &BetRecord::sideFlag,
+    &BetRecord::lineTenths,    &BetRecord::amount,    &BetRecord::vigTenths};
 
 constexpr FieldList<PickRecord, 10> PICK_FIELDS = {
-    &PickRecord::week,         &PickRecord::pickKind,  &PickRecord::pickTeam,
+    &PickRecord::week,         &PickRecord::pickKind,   &PickRecord::pickTeam,
     &PickRecord::otherTeam,    &PickRecord::lineTenths, &PickRecord::reserved,
-    &PickRecord::lastYearFlag, &PickRecord::gamesUsed, &PickRecord::pickPoints,
+    &PickRecord::lastYearFlag, &PickRecord::gamesUsed,  &PickRecord::pickPoints,
     &PickRecord::otherPoints};
 
 template <typename Record, std::size_t N>
@@ -47,14 +46,20 @@ std::array<std::uint8_t, N * 2> encode(const FieldList<Record, N>& fields, const
 GameRecord decodeGame(std::span<const std::uint8_t, GAME_RECORD_SIZE> bytes) {
   return decode(GAME_FIELDS, bytes);
 }
-GameBytes encodeGame(const GameRecord& game) { return encode(GAME_FIELDS, game); }
+GameBytes encodeGame(const GameRecord& game) {
+  return encode(GAME_FIELDS, game);
+}
 BetRecord decodeBet(std::span<const std::uint8_t, BET_RECORD_SIZE> bytes) {
   return decode(BET_FIELDS, bytes);
 }
-BetBytes encodeBet(const BetRecord& bet) { return encode(BET_FIELDS, bet); }
+BetBytes encodeBet(const BetRecord& bet) {
+  return encode(BET_FIELDS, bet);
+}
 PickRecord decodePick(std::span<const std::uint8_t, PICK_RECORD_SIZE> bytes) {
   return decode(PICK_FIELDS, bytes);
 }
-PickBytes encodePick(const PickRecord& pick) { return encode(PICK_FIELDS, pick); }
+PickBytes encodePick(const PickRecord& pick) {
+  return encode(PICK_FIELDS, pick);
+}
 
 }  // namespace tallyhawk

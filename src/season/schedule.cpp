@@ -14,9 +14,13 @@ std::string sixDigits(std::int32_t yymmdd) {
   return text;
 }
 
-char upperCaseByte(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+char upperCaseByte(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
 
-bool isPostWeek(int week) { return week >= FIRST_POST_WEEK && week <= WEEK_COUNT; }
+bool isPostWeek(int week) {
+  return week >= FIRST_POST_WEEK && week <= WEEK_COUNT;
+}
 
 }  // namespace
 
@@ -70,7 +74,9 @@ int firstPostGame(int week) {
   return 4 * (week / 19) + 4 * (week / 20) + 2 * (week / 21) + 1;
 }
 
-int postGameCount(int week) { return 4 - (week / 21) - 2 * (week / 20); }
+int postGameCount(int week) {
+  return 4 - (week / 21) - 2 * (week / 20);
+}
 
 std::optional<int> findSlot(const TeamBlock& block, int week) {
   for (int s = 0; s < SLOTS_PER_TEAM; ++s) {
@@ -121,7 +127,8 @@ std::vector<WeekGame> postWeekGames(const DataFile& post, int week) {
   std::vector<WeekGame> games;
   if (!isPostWeek(week)) return games;
   int first = firstPostGame(week);
-  for (int g = first; g < first + postGameCount(week); ++g) games.push_back({readPostGame(post, g), g});
+  for (int g = first; g < first + postGameCount(week); ++g)
+    games.push_back({readPostGame(post, g), g});
   return games;
 }
 

@@ -22,12 +22,14 @@ std::string trimmedRight(const std::string& text);
 
 // --- weeks and dates ---
 // A season file's date yymmdd is of the 1900s; 0 means no date.
-constexpr std::int32_t fullDate(std::int32_t yymmdd) { return yymmdd == 0 ? 0 : 19000000 + yymmdd; }
+constexpr std::int32_t fullDate(std::int32_t yymmdd) {
+  return yymmdd == 0 ? 0 : 19000000 + yymmdd;
+}
 // The first week from 1 to 20 whose date is on or after today; 21 when none is.
 int currentWeekFor(const WeekDateTable& dates, std::int32_t todayYyyymmdd);
 std::int32_t weekDate(const WeekDateTable& dates, int week);  // 0 outside 1-21
-std::string formatMonthDay(std::int32_t yymmdd);      // "mm/dd"
-std::string formatMonthDayYear(std::int32_t yymmdd);  // "mm/dd/yy"
+std::string formatMonthDay(std::int32_t yymmdd);              // "mm/dd"
+std::string formatMonthDayYear(std::int32_t yymmdd);          // "mm/dd/yy"
 const char* postWeekName(int week);       // "Wild Card" ... "Super Bowl"; "" for others
 const char* postWeekShortName(int week);  // "Wild Cd." ... "Super B."; "" for others
 int firstPostGame(int week);              // weeks 18-21
@@ -40,7 +42,9 @@ constexpr int opponentOf(const GameRecord& game, int team) {
   return game.awayTeam + game.homeTeam - team;
 }
 float lineFor(const GameRecord& game, int team);  // the team's own spread, in points
-constexpr bool isNoLine(float line) { return line == 100.0f || line == -100.0f; }
+constexpr bool isNoLine(float line) {
+  return line == 100.0f || line == -100.0f;
+}
 
 // A game's figures from one team's side.
 struct TeamView {

@@ -7,9 +7,15 @@
 namespace tallyhawk {
 namespace {
 
-bool validTeam(int team) { return team >= 1 && team <= TEAM_COUNT; }
-bool validSlot(int slot) { return slot >= 0 && slot < SLOTS_PER_TEAM; }
-bool validPostGame(int game) { return game >= 1 && game <= POST_GAME_COUNT; }
+bool validTeam(int team) {
+  return team >= 1 && team <= TEAM_COUNT;
+}
+bool validSlot(int slot) {
+  return slot >= 0 && slot < SLOTS_PER_TEAM;
+}
+bool validPostGame(int game) {
+  return game >= 1 && game <= POST_GAME_COUNT;
+}
 
 GameRecord readGameAt(const DataFile& file, long offset) {
   GameBytes bytes{};
@@ -36,10 +42,18 @@ SeasonFile openSeason(Season season) {
   return {season, DataFile(LAST_SEASON_FILE, FileAccess::ReadOnly)};
 }
 
-DataFile openPostSeason() { return DataFile(POST_SEASON_FILE, FileAccess::ReadWrite); }
-DataFile openBets() { return DataFile(BETS_FILE, FileAccess::ReadWriteCreate); }
-DataFile openPicks() { return DataFile(PICKS_FILE, FileAccess::ReadWriteCreate); }
-DataFile openConfig() { return DataFile(CONFIG_FILE, FileAccess::ReadWriteCreate); }
+DataFile openPostSeason() {
+  return DataFile(POST_SEASON_FILE, FileAccess::ReadWrite);
+}
+DataFile openBets() {
+  return DataFile(BETS_FILE, FileAccess::ReadWriteCreate);
+}
+DataFile openPicks() {
+  return DataFile(PICKS_FILE, FileAccess::ReadWriteCreate);
+}
+DataFile openConfig() {
+  return DataFile(CONFIG_FILE, FileAccess::ReadWriteCreate);
+}
 
 GameRecord readSlot(const SeasonFile& season, int team, int slot) {
   if (!validTeam(team) || !validSlot(slot)) return {};
@@ -54,7 +68,8 @@ void writeSlot(SeasonFile& season, int team, int slot, const GameRecord& game) {
 
 TeamBlock readTeamBlock(const SeasonFile& season, int team) {
   TeamBlock block{};
-  for (int s = 0; s < SLOTS_PER_TEAM; ++s) block[static_cast<std::size_t>(s)] = readSlot(season, team, s);
+  for (int s = 0; s < SLOTS_PER_TEAM; ++s)
+    block[static_cast<std::size_t>(s)] = readSlot(season, team, s);
   return block;
 }
 
@@ -72,7 +87,8 @@ std::int32_t dateTextValue(std::span<const std::uint8_t> text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   std::int32_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    value = value * 10 + (text[i] - '0');
   return value;
 }
 
@@ -107,7 +123,9 @@ void writePostGame(DataFile& post, int game, const GameRecord& record) {
   post.write(postGameOffset(game), bytes);
 }
 
-int betCount(const DataFile& bets) { return static_cast<int>(bets.recordCount(BET_RECORD_SIZE)); }
+int betCount(const DataFile& bets) {
+  return static_cast<int>(bets.recordCount(BET_RECORD_SIZE));
+}
 
 BetRecord readBet(const DataFile& bets, int record) {
   BetBytes bytes{};
@@ -121,7 +139,9 @@ void writeBet(DataFile& bets, int record, const BetRecord& bet) {
   bets.write(recordOffset(record, BET_RECORD_SIZE), bytes);
 }
 
-void appendBet(DataFile& bets, const BetRecord& bet) { writeBet(bets, betCount(bets) + 1, bet); }
+void appendBet(DataFile& bets, const BetRecord& bet) {
+  writeBet(bets, betCount(bets) + 1, bet);
+}
 
 int pickCount(const DataFile& picks) {
   return static_cast<int>(picks.recordCount(PICK_RECORD_SIZE));

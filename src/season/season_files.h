@@ -29,9 +29,9 @@ struct SeasonFile {
 // This season is opened for reading and writing, last season for reading only.
 SeasonFile openSeason(Season season);
 DataFile openPostSeason();
-DataFile openBets();   // created empty when missing
-DataFile openPicks();  // created empty when missing
-DataFile openConfig(); // created empty when missing
+DataFile openBets();    // created empty when missing
+DataFile openPicks();   // created empty when missing
+DataFile openConfig();  // created empty when missing
 
 GameRecord readSlot(const SeasonFile& season, int team, int slot);
 void writeSlot(SeasonFile& season, int team, int slot, const GameRecord& game);

@@ -15,7 +15,9 @@ bool validVigRate(std::int16_t rate) {
   return false;
 }
 
-bool validFlag(std::int16_t v) { return v == FLAG_ON || v == FLAG_OFF; }
+bool validFlag(std::int16_t v) {
+  return v == FLAG_ON || v == FLAG_OFF;
+}
 
 }  // namespace
 

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int SECONDS_PER_DAY = 24 * 3600;
 
-int shownTime(Context& ctx) { return (ctx.console.secondsSinceMidnight() + 1) % SECONDS_PER_DAY; }
+int shownTime(Context& ctx) {
+  return (ctx.console.secondsSinceMidnight() + 1) % SECONDS_PER_DAY;
+}
 
 void writeClock(Context& ctx, int seconds) {
   ClockState& clock = ctx.ui.clock;
@@ -37,7 +39,9 @@ void clockStart(Context& ctx, int row, int column, std::uint8_t attr) {
   writeClock(ctx, shownTime(ctx));
 }
 
-void clockStop(Context& ctx) { ctx.ui.clock.running = false; }
+void clockStop(Context& ctx) {
+  ctx.ui.clock.running = false;
+}
 
 void serviceClock(Context& ctx) {
   if (!ctx.ui.clock.running) return;

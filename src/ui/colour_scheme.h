@@ -23,8 +23,8 @@ inline constexpr int SCHEME_COUNT = 7;
 inline constexpr int MONOCHROME_SCHEME = 1;
 
 inline constexpr std::array<const char*, SCHEME_COUNT> SCHEME_NAMES = {
-    "Monochrome",     "Reverse Monochrome", "Navy / Azure",  "White / Navy",
-    "Gray / Red",     "Purple / White",     "Yellow / Green"};
+    "Monochrome", "Reverse Monochrome", "Navy / Azure",  "White / Navy",
+    "Gray / Red", "Purple / White",     "Yellow / Green"};
 
 // The slots of scheme 1-7; nothing for another number.
 std::optional<ColourSlots> schemeColours(int scheme);

@@ -1,8 +1,8 @@
 // The drive and file probes, on the real file system.
 #include <fcntl.h>
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <string>
 

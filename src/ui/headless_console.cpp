@@ -2,14 +2,18 @@
 
 namespace tallyhawk {
 
-HeadlessConsole::HeadlessConsole() { mouse_.moveTo(1, 1); }
+HeadlessConsole::HeadlessConsole() {
+  mouse_.moveTo(1, 1);
+}
 
 HeadlessConsole& HeadlessConsole::add(Step step) {
   script_.push_back(step);
   return *this;
 }
 
-HeadlessConsole& HeadlessConsole::key(Key k) { return add({StepKind::Key, k}); }
+HeadlessConsole& HeadlessConsole::key(Key k) {
+  return add({StepKind::Key, k});
+}
 
 HeadlessConsole& HeadlessConsole::keys(std::string_view text) {
   for (char c : text) key(Key::character(static_cast<std::uint8_t>(c)));

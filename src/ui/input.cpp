@@ -22,7 +22,9 @@ bool keyPending(Context& ctx) {
   return ctx.console.keyPending();
 }
 
-bool altKeyDown(Context& ctx) { return ctx.console.altKeyDown(); }
+bool altKeyDown(Context& ctx) {
+  return ctx.console.altKeyDown();
+}
 
 void offerGlobalKeys(Context& ctx, Key& key) {
   if (ctx.globalKeys && !key.empty()) ctx.globalKeys(ctx, key);
@@ -57,10 +59,16 @@ void mouseRestoreState(Context& ctx, const MouseTracker& saved) {
 }
 
 // A terminal draws its own pointer; the count keeps hides and shows paired.
-void mouseShow(Context& ctx) { --ctx.ui.mouseHides; }
-void mouseHide(Context& ctx) { ++ctx.ui.mouseHides; }
+void mouseShow(Context& ctx) {
+  --ctx.ui.mouseHides;
+}
+void mouseHide(Context& ctx) {
+  ++ctx.ui.mouseHides;
+}
 
-std::uint32_t tickCount(Context& ctx) { return ctx.console.tickCount(); }
+std::uint32_t tickCount(Context& ctx) {
+  return ctx.console.tickCount();
+}
 
 void waitTicks(Context& ctx, int n) {
   showScreen(ctx);

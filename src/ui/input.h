@@ -9,8 +9,8 @@
 
 namespace tallyhawk {
 
-Key readKey(Context& ctx);         // never waits longer than a tick
-bool keyPending(Context& ctx);     // a key is already waiting
+Key readKey(Context& ctx);      // never waits longer than a tick
+bool keyPending(Context& ctx);  // a key is already waiting
 bool altKeyDown(Context& ctx);
 // Offers the key to F1 and F10; an emptied key means no key.
 void offerGlobalKeys(Context& ctx, Key& key);

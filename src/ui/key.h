@@ -37,7 +37,9 @@ inline constexpr Key KEY_INS = Key::scanCode(82);
 inline constexpr Key KEY_DEL = Key::scanCode(83);
 
 // Function key n (1-10).
-constexpr Key functionKey(int n) { return Key::scanCode(static_cast<std::uint8_t>(58 + n)); }
+constexpr Key functionKey(int n) {
+  return Key::scanCode(static_cast<std::uint8_t>(58 + n));
+}
 
 // The scan code a keyboard gives a letter or digit key; 0 for any other character.
 // Alt with that key arrives as Key::scanCode(altScanCode(c)).
@@ -47,6 +49,8 @@ std::uint8_t altScanCode(char c);
 char altKeyLetter(std::uint8_t scan);
 
 // Upper-cases a-z only, whatever the locale, as the system does with CP437 bytes.
-constexpr std::uint8_t upperCase(std::uint8_t c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
+constexpr std::uint8_t upperCase(std::uint8_t c) {
+  return c >= 'a' && c <= 'z' ? c - 32 : c;
+}
 
 }  // namespace tallyhawk

@@ -16,8 +16,10 @@ struct MenuTable {
 
   MenuTable() = default;
   MenuTable(int rows, int columns)
-      : text(static_cast<std::size_t>(rows), std::vector<std::string>(static_cast<std::size_t>(columns))),
-        unavailable(static_cast<std::size_t>(rows), std::vector<bool>(static_cast<std::size_t>(columns))) {}
+      : text(static_cast<std::size_t>(rows),
+             std::vector<std::string>(static_cast<std::size_t>(columns))),
+        unavailable(static_cast<std::size_t>(rows),
+                    std::vector<bool>(static_cast<std::size_t>(columns))) {}
 
   int rows() const { return static_cast<int>(text.size()); }
   int columns() const { return text.empty() ? 0 : static_cast<int>(text[0].size()); }

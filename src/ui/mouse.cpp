@@ -5,7 +5,9 @@
 namespace tallyhawk {
 namespace {
 
-bool validButton(int button) { return button >= MOUSE_LEFT && button <= MOUSE_MIDDLE; }
+bool validButton(int button) {
+  return button >= MOUSE_LEFT && button <= MOUSE_MIDDLE;
+}
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 namespace tallyhawk {
 
-inline constexpr int MOUSE_LEFT = 0;   // button numbers; button b is bit b of `buttons`
+inline constexpr int MOUSE_LEFT = 0;  // button numbers; button b is bit b of `buttons`
 inline constexpr int MOUSE_RIGHT = 1;
 inline constexpr int MOUSE_MIDDLE = 2;
 

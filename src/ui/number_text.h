@@ -7,8 +7,8 @@
 
 namespace tallyhawk {
 
-std::string plainNumber(long value);        // " 5", "-5"
-std::string plainSingle(float value);       // " .5", "-3.5", " 66.7", " 12"
+std::string plainNumber(long value);                       // " 5", "-5"
+std::string plainSingle(float value);                      // " .5", "-3.5", " 66.7", " 12"
 std::string withoutLeadingBlank(const std::string& text);  // "5" from " 5"
 
 // To the nearest integer, an exact half to the even neighbour (12.5 -> 12, 13.5 -> 14).

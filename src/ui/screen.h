@@ -12,10 +12,10 @@ inline constexpr int SCREEN_ROWS = 25;
 inline constexpr int SCREEN_COLS = 80;
 
 // Attribute bytes: bits 0-3 foreground, 4-6 background, 7 blink.
-inline constexpr std::uint8_t ATTR_SHADOW = 8;           // dark grey on black
+inline constexpr std::uint8_t ATTR_SHADOW = 8;  // dark grey on black
 inline constexpr std::uint8_t ATTR_BLACK_ON_WHITE = 112;
-inline constexpr std::uint8_t ATTR_DOS_DEFAULT = 7;      // light grey on black
-inline constexpr std::uint8_t ATTR_KEEP = 255;           // write characters only
+inline constexpr std::uint8_t ATTR_DOS_DEFAULT = 7;  // light grey on black
+inline constexpr std::uint8_t ATTR_KEEP = 255;       // write characters only
 inline constexpr std::uint8_t ATTR_BLINK = 128;
 
 struct Cell {

@@ -15,7 +15,9 @@ void paintShadow(Screen& screen, Rect box) {
   paintRect(screen, {box.r2 + 1, box.c1 + 2, box.r2 + 1, box.c2 + 2}, ATTR_SHADOW);
 }
 
-SavedArea saveArea(const Screen& screen, Rect rect) { return {rect, saveRect(screen, rect)}; }
+SavedArea saveArea(const Screen& screen, Rect rect) {
+  return {rect, saveRect(screen, rect)};
+}
 
 }  // namespace
 

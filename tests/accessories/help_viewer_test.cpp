@@ -43,15 +43,21 @@ struct Help : ::testing::Test {
   }
 };
 
-bool moreBelow(const TestRun& run) { return run.console.charAt(21, 69) == 25; }
+bool moreBelow(const TestRun& run) {
+  return run.console.charAt(21, 69) == 25;
+}
 std::string trimmed(const std::string& s) {
   std::size_t a = s.find_first_not_of(" "), b = s.find_last_not_of(" ");
   return a == std::string::npos ? "" : s.substr(a, b - a + 1);
 }
-std::string firstShown(const TestRun& run) { return trimmed(run.row(10, 11, 20)); }
+std::string firstShown(const TestRun& run) {
+  return trimmed(run.row(10, 11, 20));
+}
 
 TEST_F(Help, PagingFollowsTheTopicsLength) {
-  useTopics({{14, numberedLines(14)}, {15, numberedLines(15)}, {16, numberedLines(16)},
+  useTopics({{14, numberedLines(14)},
+             {15, numberedLines(15)},
+             {16, numberedLines(16)},
              {85, numberedLines(90)}},
             /*ends=*/true);
   struct Case {
@@ -60,11 +66,12 @@ TEST_F(Help, PagingFollowsTheTopicsLength) {
     const char* first;
     bool arrow;
   };
-  for (const Case& c : {Case{14, {KEY_DOWN}, "line 3", false}, Case{15, {KEY_END}, "line 3", false},
-                        Case{16, {}, "line 3", true}, Case{16, {KEY_DOWN}, "line 15", false},
-                        Case{16, {KEY_END}, "line 15", false}, Case{85, {KEY_END}, "line 75", false},
-                        Case{85, {KEY_END, KEY_HOME}, "line 3", true},
-                        Case{85, {KEY_PGDN, KEY_PGDN, KEY_UP}, "line 15", true}}) {
+  for (const Case& c :
+       {Case{14, {KEY_DOWN}, "line 3", false}, Case{15, {KEY_END}, "line 3", false},
+        Case{16, {}, "line 3", true}, Case{16, {KEY_DOWN}, "line 15", false},
+        Case{16, {KEY_END}, "line 15", false}, Case{85, {KEY_END}, "line 75", false},
+        Case{85, {KEY_END, KEY_HOME}, "line 3", true},
+        Case{85, {KEY_PGDN, KEY_PGDN, KEY_UP}, "line 15", true}}) {
     auto run = show(c.topic, c.keys);
     EXPECT_EQ(firstShown(*run), c.first) << "topic " << c.topic;
     EXPECT_EQ(moreBelow(*run), c.arrow) << "topic " << c.topic;

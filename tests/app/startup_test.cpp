@@ -110,9 +110,9 @@ TEST_F(StartUp, CurrentWeekAndTheLastYearSwitch) {
     bool lastYear;
   };
   // Weeks dated from 940904 weekly: week 5 is 941002, week 6 941009, week 20 950115.
-  for (Case c : {Case{{1994, 2, 20}, 1, true}, Case{{1994, 10, 2}, 5, true},
-                 Case{{1994, 10, 3}, 6, false}, Case{{1995, 3, 1}, 21, false},
-                 Case{{2026, 12, 22}, 21, false}}) {
+  for (Case c :
+       {Case{{1994, 2, 20}, 1, true}, Case{{1994, 10, 2}, 5, true}, Case{{1994, 10, 3}, 6, false},
+        Case{{1995, 3, 1}, 21, false}, Case{{2026, 12, 22}, 21, false}}) {
     TestRun fresh;
     fresh.console.date = c.today;
     fresh.console.keys("x");

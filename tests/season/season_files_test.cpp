@@ -31,7 +31,7 @@ TEST(SeasonFiles, SlotsHomeFieldAndDatesRoundTripThroughTheFile) {
     SeasonFile season = openSeason(Season::This);
     writeSlot(season, 28, 15, game);
     writeHomeField(season, 7, 3);
-    writeSlot(season, 29, 0, game);   // out of range: nothing written
+    writeSlot(season, 29, 0, game);  // out of range: nothing written
     writeSlot(season, 1, 16, game);
   }
   SeasonFile season = openSeason(Season::This);

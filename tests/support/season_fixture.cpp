@@ -52,13 +52,15 @@ SeasonFolder::~SeasonFolder() {
 
 void SeasonFolder::copySampleSeason() {
   for (const auto& entry : fs::directory_iterator(SEASON_FILES_DIR)) {
-    fs::copy_file(entry.path(), path_ / entry.path().filename(), fs::copy_options::overwrite_existing);
+    fs::copy_file(entry.path(), path_ / entry.path().filename(),
+                  fs::copy_options::overwrite_existing);
   }
 }
 
 void SeasonFolder::writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::uint8_t> SeasonFolder::readFile(const std::string& name) const {
@@ -66,13 +68,19 @@ std::vector<std::uint8_t> SeasonFolder::readFile(const std::string& name) const 
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool SeasonFolder::exists(const std::string& name) const { return fs::exists(path_ / name); }
+bool SeasonFolder::exists(const std::string& name) const {
+  return fs::exists(path_ / name);
+}
 
-void SeasonFolder::remove(const std::string& name) { fs::remove(path_ / name); }
+void SeasonFolder::remove(const std::string& name) {
+  fs::remove(path_ / name);
+}
 
-void SeasonFolder::patch(const std::string& name, long offset, const std::vector<std::uint8_t>& bytes) {
+void SeasonFolder::patch(const std::string& name, long offset,
+                         const std::vector<std::uint8_t>& bytes) {
   std::vector<std::uint8_t> file = readFile(name);
-  if (file.size() < static_cast<std::size_t>(offset) + bytes.size()) file.resize(offset + bytes.size());
+  if (file.size() < static_cast<std::size_t>(offset) + bytes.size())
+    file.resize(offset + bytes.size());
   std::copy(bytes.begin(), bytes.end(), file.begin() + offset);
   writeFile(name, file);
 }
@@ -107,7 +115,8 @@ void SeasonFolder::setWeekDate(int week, std::int32_t yymmdd) {
 void SeasonFolder::setSlot(int team, int slot, const GameRecord& game, bool lastSeason) {
   GameBytes bytes = encodeGame(game);
   patch(lastSeason ? LAST_SEASON_FILE : SCHEDULE_FILE,
-        slotOffset(lastSeason ? Season::Last : Season::This, team, slot), {bytes.begin(), bytes.end()});
+        slotOffset(lastSeason ? Season::Last : Season::This, team, slot),
+        {bytes.begin(), bytes.end()});
 }
 
 void SeasonFolder::writeHelp(const std::vector<std::pair<int, std::vector<std::string>>>& topics) {

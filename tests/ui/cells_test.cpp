@@ -35,8 +35,9 @@ TEST(Cells, FrameStylesUseTheirGlyphs) {
     int style;
     std::uint8_t topLeft, horizontal, vertical, bottomRight;
   };
-  for (Case c : {Case{1, 218, 196, 179, 217}, Case{2, 201, 205, 186, 188},
-                 Case{3, 213, 205, 179, 190}, Case{4, 214, 196, 186, 189}, Case{42, 42, 42, 42, 42}}) {
+  for (Case c :
+       {Case{1, 218, 196, 179, 217}, Case{2, 201, 205, 186, 188}, Case{3, 213, 205, 179, 190},
+        Case{4, 214, 196, 186, 189}, Case{42, 42, 42, 42, 42}}) {
     Screen s;
     drawFrame(s, {2, 2, 5, 8}, c.style, 7);
     EXPECT_EQ(s.at(2, 2).ch, c.topLeft) << c.style;
@@ -95,8 +96,8 @@ TEST_F(WindowTest, MessageBoxGeometry) {
   struct Case {
     int row, lines, width, left, right, bottom;
   };
-  for (Case c : {Case{16, 1, 52, 12, 67, 18}, Case{2, 1, 28, 24, 55, 4}, Case{15, 1, 19, 29, 51, 17},
-                 Case{18, 6, 30, 23, 56, 22}}) {
+  for (Case c : {Case{16, 1, 52, 12, 67, 18}, Case{2, 1, 28, 24, 55, 4},
+                 Case{15, 1, 19, 29, 51, 17}, Case{18, 6, 30, 23, 56, 22}}) {
     ctx.screen.cursor.row = c.row;
     openMessageBox(ctx, c.lines, c.width);
     EXPECT_EQ(ctx.screen.at(c.row, c.left).ch, 201) << c.width;
