@@ -27,13 +27,10 @@ void chooseReport(Context& ctx, ReportMode mode) {
   ctx.screen.cursor.column = LIST_COLUMN;
   // F1 inside the list shows the help of the highlighted report.
   ctx.helpTopic = FIRST_REPORT_TOPIC + TOPIC_STEP * list.choice;
-  do {
-    runPickList(ctx, list);
-    ctx.helpTopic = FIRST_REPORT_TOPIC + TOPIC_STEP * list.choice;
-  } while (list.action != PollAction::Chosen);
+  pollUntilChosen(ctx, list,
+                  [&] { ctx.helpTopic = FIRST_REPORT_TOPIC + TOPIC_STEP * list.choice; });
   if (list.key != KEY_ESC) runChosenReport(ctx, list.choice, mode);
-  list.action = PollAction::Close;
-  runPickList(ctx, list);
+  closePickList(ctx, list);
 }
 
 void viewReportCommand(Context& ctx) {

@@ -53,20 +53,6 @@ std::vector<std::string> gamesList() {
   return games;
 }
 
-// Polls the list until Enter or Esc; `follow` runs after every poll.
-template <typename Follow>
-void pollUntilChosen(Context& ctx, PickList& list, Follow follow) {
-  do {
-    runPickList(ctx, list);
-    follow();
-  } while (list.action != PollAction::Chosen);
-}
-
-void closeList(Context& ctx, PickList& list) {
-  list.action = PollAction::Close;
-  runPickList(ctx, list);
-}
-
 std::string dateText(const Context& ctx) {
   std::int32_t date = weekDate(ctx.weekDates, ctx.currentWeek);
   return date != 0 ? formatMonthDayYear(date) : postWeekName(ctx.currentWeek);
@@ -94,7 +80,7 @@ void dateOfGamesCommand(Context& ctx) {
   ctx.screen.cursor.column = WEEK_LIST_COLUMN;
   pollUntilChosen(ctx, list, [&] { ctx.currentWeek = list.choice; });
   if (list.key == KEY_ESC) ctx.currentWeek = before;
-  closeList(ctx, list);
+  closePickList(ctx, list);
 }
 
 void applyWeekChange(Context& ctx, int weekBefore) {
@@ -112,11 +98,11 @@ void previousGamesCommand(Context& ctx) {
   list.itemWidth = GAMES_LIST_WIDTH;
   list.bottomRow = GAMES_LIST_BOTTOM_ROW;
   ctx.screen.cursor = {GAMES_LIST_ROW, GAMES_LIST_COLUMN, false, false};
-  pollUntilChosen(ctx, list, [] {});
+  pollUntilChosen(ctx, list);
   if (list.key != KEY_ESC) {
     ctx.settings.previousGamesUsed = static_cast<std::int16_t>(list.choice + GAMES_ENTRY_OFFSET);
   }
-  closeList(ctx, list);
+  closePickList(ctx, list);
 }
 
 void toggleLastYearStats(Context& ctx) {

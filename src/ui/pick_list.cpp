@@ -465,4 +465,16 @@ void runPickList(Context& ctx, PickList& list) {
   pollOnce(ctx, list);
 }
 
+void pollUntilChosen(Context& ctx, PickList& list, const std::function<void()>& afterPoll) {
+  do {
+    runPickList(ctx, list);
+    if (afterPoll) afterPoll();
+  } while (list.action != PollAction::Chosen);
+}
+
+void closePickList(Context& ctx, PickList& list) {
+  list.action = PollAction::Close;
+  runPickList(ctx, list);
+}
+
 }  // namespace tallyhawk

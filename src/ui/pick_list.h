@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,12 @@ struct PickList {
 };
 
 void runPickList(Context& ctx, PickList& list);
+
+// Polls the list until Enter or Esc chooses; `afterPoll`, when given, runs after
+// every poll (to follow the highlight).
+void pollUntilChosen(Context& ctx, PickList& list, const std::function<void()>& afterPoll = {});
+// Closes the list: the screen under it comes back.
+void closePickList(Context& ctx, PickList& list);
 
 // The first non-empty entries' count: the index of the last non-empty entry.
 int pickListCount(const std::vector<std::string>& items);

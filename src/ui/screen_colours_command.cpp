@@ -22,17 +22,14 @@ void screenColoursCommand(Context& ctx) {
   ctx.screen.cursor = {LIST_ROW, LIST_COLUMN, false, false};
   // The highlighted scheme is the setting while the list is open; the colours on
   // screen change only with Enter.
-  do {
-    runPickList(ctx, list);
-    ctx.settings.colourScheme = static_cast<std::int16_t>(list.choice);
-  } while (list.action != PollAction::Chosen);
+  pollUntilChosen(ctx, list,
+                  [&] { ctx.settings.colourScheme = static_cast<std::int16_t>(list.choice); });
   if (list.key == KEY_ENTER) {
     applyColourScheme(ctx);
   } else {
     ctx.settings.colourScheme = before;
   }
-  list.action = PollAction::Close;
-  runPickList(ctx, list);
+  closePickList(ctx, list);
 }
 
 }  // namespace tallyhawk
