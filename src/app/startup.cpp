@@ -70,8 +70,7 @@ void showOpeningBox(Context& ctx) {
 }  // namespace
 
 CommandLine parseCommandLine(const std::string& text) {
-  std::string upper;
-  for (char c : text) upper += static_cast<char>(upperCase(static_cast<std::uint8_t>(c)));
+  std::string upper = upperCased(text);
   return {upper.find("/B") != std::string::npos, upper.find("/M") != std::string::npos};
 }
 
