@@ -13,7 +13,6 @@ namespace tallyhawk {
 namespace {
 
 constexpr int LAST_CELL = CALC_FIELD_WIDTH - 1;
-constexpr int RIGHT_BUTTON_ONLY = 1 << MOUSE_RIGHT;
 
 // The chirp's notes: 0.125 s each, sounding for 7/8 of it. At 18.2 ticks a second
 // that is 1.99 ticks sounding and 0.28 ticks silent: 2 ticks and no rest.
@@ -100,11 +99,9 @@ void showCursor(Context& ctx, const CalcField& field, int row, int column) {
 int awaitEndKey(Context& ctx, CalcField& field, int row, int column) {
   for (;;) {
     showCursor(ctx, field, row, column);
-    Key key = readKey(ctx);
-    if (mouseState(ctx).buttons == RIGHT_BUTTON_ONLY) return FIELD_ESC;
-    offerGlobalKeys(ctx, key);
-    if (key.empty()) continue;
-    int code = calcFieldKey(field, key);
+    std::optional<Key> key = waitForKeyOrRightButton(ctx);
+    if (!key) return FIELD_ESC;
+    int code = calcFieldKey(field, *key);
     putTextAt(ctx.screen, field.text, row, column, ctx.colours.highlight);
     if (code != FIELD_GOES_ON) return code;
   }

@@ -40,7 +40,6 @@ constexpr int DAYS_COLUMN = 17;
 constexpr int FIRST_WEEK_ROW = 9;
 constexpr int LAST_WEEK_ROW = 14;
 constexpr int DAY_CELLS = 3;
-constexpr int RIGHT_BUTTON_ONLY = 1 << MOUSE_RIGHT;
 
 const char* const MONTH_NAMES[] = {"January",   "February", "March",    "April",
                                    "May",       "June",     "July",     "August",
@@ -120,17 +119,6 @@ ShownMonth afterKey(Key key, ShownMonth shown, const Today& today) {
   return shown;
 }
 
-// The next key after F1 and F10 had their say; nothing when the right button alone
-// is held, which closes the calendar as Esc does.
-std::optional<Key> awaitKey(Context& ctx) {
-  for (;;) {
-    Key key = readKey(ctx);
-    if (mouseState(ctx).buttons == RIGHT_BUTTON_ONLY) return std::nullopt;
-    offerGlobalKeys(ctx, key);
-    if (!key.empty()) return key;
-  }
-}
-
 }  // namespace
 
 float dayNumber(int month, int year) {
@@ -160,7 +148,7 @@ void showCalendar(Context& ctx) {
     putTextAt(ctx.screen, SEPARATOR, row, SEPARATOR_COLUMN, ctx.colours.box);
   drawMonth(ctx, shown, today);
   for (;;) {
-    std::optional<Key> key = awaitKey(ctx);
+    std::optional<Key> key = waitForKeyOrRightButton(ctx);
     if (!key || *key == KEY_ESC) break;
     shown = afterKey(*key, shown, today);
     clearRect(ctx.screen, LOWER_WEEK_ROWS, ctx.colours.item);

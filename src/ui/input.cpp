@@ -79,6 +79,16 @@ void waitTicks(Context& ctx, int n) {
   ctx.console.present(ctx.screen);
 }
 
+std::optional<Key> waitForKeyOrRightButton(Context& ctx) {
+  constexpr int RIGHT_BUTTON_ONLY = 1 << MOUSE_RIGHT;
+  for (;;) {
+    Key key = readKey(ctx);
+    if (mouseState(ctx).buttons == RIGHT_BUTTON_ONLY) return std::nullopt;
+    offerGlobalKeys(ctx, key);
+    if (!key.empty()) return key;
+  }
+}
+
 void waitForKeyOrClick(Context& ctx) {
   for (;;) {
     Key key = pollKey(ctx);

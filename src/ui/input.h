@@ -3,6 +3,8 @@
 // going, so a loop that polls here needs nothing else to stay current.
 #pragma once
 
+#include <optional>
+
 #include "app/context.h"
 #include "ui/key.h"
 #include "ui/mouse.h"
@@ -33,5 +35,9 @@ void waitTicks(Context& ctx, int n);
 // Waits until a key (after F1 and F10 had their say) or any mouse button; the key is
 // discarded.
 void waitForKeyOrClick(Context& ctx);
+
+// Waits for a key (after F1 and F10 had their say); nothing when the right mouse
+// button alone is held, which the views that close on it take as Esc.
+std::optional<Key> waitForKeyOrRightButton(Context& ctx);
 
 }  // namespace tallyhawk
