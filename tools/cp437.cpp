@@ -1,6 +1,6 @@
 #include "cp437.h"
 
-#include "ui/terminal_glyphs.h"
+#include "text/cp437.h"
 
 namespace tallyhawk::sample {
 namespace {

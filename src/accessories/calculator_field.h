@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/context.h"
-#include "ui/key.h"
+#include "ui/console/key.h"
 
 namespace tallyhawk {
 

@@ -10,7 +10,7 @@
 
 #include "ui/cells.h"
 #include "ui/input.h"
-#include "ui/number_text.h"
+#include "text/number_text.h"
 #include "ui/windows.h"
 
 namespace tallyhawk {

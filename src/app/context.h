@@ -14,9 +14,9 @@
 #include "season/season_files.h"
 #include "season/settings.h"
 #include "ui/colour_scheme.h"
-#include "ui/console.h"
+#include "ui/console/console.h"
 #include "ui/menu_table.h"
-#include "ui/screen.h"
+#include "ui/console/screen.h"
 
 namespace tallyhawk {
 

@@ -1,3 +1,4 @@
+#include "text/text_case.h"
 #include "app/exit_system.h"
 
 #include "app/program_exit.h"

@@ -8,7 +8,7 @@
 #include "app/program_exit.h"
 #include "app/startup.h"
 #include "season/data_file.h"
-#include "ui/terminal_console.h"
+#include "ui/console/terminal_console.h"
 
 namespace {
 

@@ -5,10 +5,11 @@
 
 #include "accessories/help_viewer.h"
 #include "app/main_menu.h"
-#include "season/schedule.h"
+#include "season/weeks.h"
+#include "text/dates.h"
 #include "ui/cells.h"
 #include "ui/input.h"
-#include "ui/number_text.h"
+#include "text/number_text.h"
 #include "ui/pick_list.h"
 #include "ui/windows.h"
 

@@ -9,7 +9,10 @@
 #include "app/main_menu.h"
 #include "app/program_exit.h"
 #include "season/file_layout.h"
-#include "season/schedule.h"
+#include "season/teams.h"
+#include "season/weeks.h"
+#include "text/dates.h"
+#include "text/text_case.h"
 #include "ui/cells.h"
 #include "ui/input.h"
 #include "ui/windows.h"
@@ -25,13 +28,6 @@ constexpr std::array<int, 7> COLOUR_DISPLAY_KINDS = {3, 5, 6, 7, 8, 9, 11};
 constexpr Rect OPENING_BOX{7, 13, 15, 68};
 constexpr Rect TITLE_BOX{2, 24, 4, 55};
 constexpr int LAST_YEAR_WEEKS = 6;  // the switch starts on below this week
-
-std::int32_t yymmdd(CalendarDate d) {
-  return (d.year % 100) * 10000 + d.month * 100 + d.day;
-}
-std::int32_t yyyymmdd(CalendarDate d) {
-  return d.year * 10000 + d.month * 100 + d.day;
-}
 
 [[noreturn]] void stopWithMessage(Context& ctx, const std::string& message) {
   ctx.screen.cursor = {16, 15, false, false};
@@ -82,7 +78,7 @@ std::optional<std::string> startupProblem(Context& ctx) {
   }
   if (!ctx.console.driveWritable()) return "Disk Is Write Protected.  Please Correct ...";
   // The whole date with its four-digit year is compared, so the years after 1999 pass.
-  if (yyyymmdd(ctx.today) < EARLIEST_DATE) return "Please Correct DOS System Date & Restart ZEB";
+  if (packYyyymmdd(ctx.today) < EARLIEST_DATE) return "Please Correct DOS System Date & Restart ZEB";
   return std::nullopt;
 }
 
@@ -96,13 +92,13 @@ void startUp(Context& ctx, const CommandLine& commandLine) {
                       std::find(COLOUR_DISPLAY_KINDS.begin(), COLOUR_DISPLAY_KINDS.end(), kind) !=
                           COLOUR_DISPLAY_KINDS.end();
   ctx.today = ctx.console.today();
-  ctx.weekDates[0] = yymmdd(ctx.today);
+  ctx.weekDates[0] = packYymmdd(ctx.today);
   if (std::optional<std::string> problem = startupProblem(ctx)) stopWithMessage(ctx, *problem);
 
   loadRunState(ctx, commandLine);
   drawOpeningScreen(ctx);
   showOpeningBox(ctx);
-  ctx.currentWeek = currentWeekFor(ctx.weekDates, yyyymmdd(ctx.today));
+  ctx.currentWeek = currentWeekFor(ctx.weekDates, packYyyymmdd(ctx.today));
   ctx.lastYearStats = ctx.currentWeek < LAST_YEAR_WEEKS;
   ctx.helpIndex = readHelpIndex();
   buildMainMenu(ctx);

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "season/schedule.h"
-#include "ui/number_text.h"
+#include "season/games.h"
+#include "text/number_text.h"
 
 namespace tallyhawk {
 namespace {

@@ -13,12 +13,11 @@
 #include "season/data_file.h"
 #include "season/file_layout.h"
 #include "season/records.h"
+#include "season/teams.h"
+#include "season/weeks.h"
 
 namespace tallyhawk {
 
-using TeamNames = std::array<std::string, TEAM_COUNT>;  // team 1 first, 13 characters each
-using Divisions = std::array<int, TEAM_COUNT>;
-using WeekDateTable = std::array<std::int32_t, WEEK_COUNT + 1>;  // yymmdd; entry 0 is today
 using TeamBlock = std::array<GameRecord, SLOTS_PER_TEAM>;
 
 struct SeasonFile {

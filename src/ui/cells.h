@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/screen.h"
+#include "ui/console/screen.h"
 
 namespace tallyhawk {
 

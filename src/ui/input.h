@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "app/context.h"
-#include "ui/key.h"
-#include "ui/mouse.h"
+#include "ui/console/key.h"
+#include "ui/console/mouse.h"
 
 namespace tallyhawk {
 

@@ -2,6 +2,7 @@
 // of the highlighted title is drawn whenever the menu changes (or on Redisplay) and
 // the area under it is saved once per new box position, so Close can put back
 // exactly what was there. Moving the highlight repaints attributes only.
+#include "text/text_case.h"
 #include "ui/menu_bar.h"
 
 #include <algorithm>

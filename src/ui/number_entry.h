@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/context.h"
-#include "ui/key.h"
+#include "ui/console/key.h"
 
 namespace tallyhawk {
 

@@ -2,6 +2,7 @@
 // scrolled off the top, so entry k is on row top + k - 1 - offset. Moving the
 // highlight repaints two rows of attributes; scrolling rewrites only the characters
 // of the visible entries, so the colours stay where they are.
+#include "text/text_case.h"
 #include "ui/pick_list.h"
 
 #include <algorithm>

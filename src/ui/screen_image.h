@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/screen.h"
+#include "ui/console/screen.h"
 
 namespace tallyhawk {
 

@@ -5,7 +5,7 @@
 #include "app/exit_system.h"
 #include "app/main_loop.h"
 #include "app/main_menu.h"
-#include "season/schedule.h"
+#include "text/dates.h"
 #include "season/season_files.h"
 #include "support/season_fixture.h"
 #include "support/test_run.h"

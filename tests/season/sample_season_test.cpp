@@ -17,7 +17,8 @@
 #include "season/byte_order.h"
 #include "season/file_layout.h"
 #include "season/records.h"
-#include "season/schedule.h"
+#include "season/games.h"
+#include "season/teams.h"
 #include "season/season_files.h"
 
 namespace tallyhawk {

@@ -6,7 +6,7 @@
 
 #include "app/context.h"
 #include "app/global_keys.h"
-#include "ui/headless_console.h"
+#include "ui/console/headless_console.h"
 
 namespace tallyhawk::testing {
 

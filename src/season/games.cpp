@@ -1,0 +1,63 @@
+#include "season/games.h"
+
+#include <algorithm>
+
+#include "season/weeks.h"
+
+namespace tallyhawk {
+
+std::optional<int> findSlot(const TeamBlock& block, int week) {
+  for (int s = 0; s < SLOTS_PER_TEAM; ++s) {
+    if (block[static_cast<std::size_t>(s)].week == week) return s;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> findSlot(const SeasonFile& season, int team, int week) {
+  for (int s = 0; s < SLOTS_PER_TEAM; ++s) {
+    if (readSlot(season, team, s).week == week) return s;
+  }
+  return std::nullopt;
+}
+
+float lineFor(const GameRecord& game, int team) {
+  float line = static_cast<float>(game.homeLine);
+  return team == game.homeTeam ? line / 10.0f : line / -10.0f;
+}
+
+TeamView ownView(const GameRecord& g, int team) {
+  if (team == g.homeTeam) {
+    return {g.homePoints, g.homeRushYards, g.homePassYards, g.homeTurnovers,
+            g.awayPoints, g.awayRushYards, g.awayPassYards, g.awayTurnovers};
+  }
+  return {g.awayPoints, g.awayRushYards, g.awayPassYards, g.awayTurnovers,
+          g.homePoints, g.homeRushYards, g.homePassYards, g.homeTurnovers};
+}
+
+std::vector<WeekGame> weekGames(const SeasonFile& season, int week) {
+  std::vector<WeekGame> games;
+  for (int t = 1; t <= TEAM_COUNT; ++t) {
+    std::optional<int> slot = findSlot(season, t, week);
+    if (!slot) continue;
+    GameRecord game = readSlot(season, t, *slot);
+    bool listed = std::any_of(games.begin(), games.end(), [&](const WeekGame& g) {
+      return g.game.awayTeam == game.awayTeam && g.game.homeTeam == game.homeTeam;
+    });
+    if (!listed) games.push_back({game, 0});
+  }
+  std::stable_sort(games.begin(), games.end(), [](const WeekGame& a, const WeekGame& b) {
+    return a.game.awayTeam < b.game.awayTeam;
+  });
+  return games;
+}
+
+std::vector<WeekGame> postWeekGames(const DataFile& post, int week) {
+  std::vector<WeekGame> games;
+  const PostRound* round = postRound(week);
+  if (!round) return games;
+  for (int g = round->firstGame; g < round->firstGame + round->gameCount; ++g)
+    games.push_back({readPostGame(post, g), g});
+  return games;
+}
+
+}  // namespace tallyhawk

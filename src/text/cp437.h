@@ -1,0 +1,22 @@
+// The CP437 code page as a screen shows it: every code 0-255 has one glyph that
+// takes one column, so nothing from a data file ever reaches the terminal as a
+// control character. Code 0 is a blank.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace tallyhawk {
+
+// The Unicode glyph of a CP437 code, for a UTF-8 terminal.
+char32_t cp437Glyph(std::uint8_t code);
+
+// A printable ASCII stand-in for a CP437 code, for a terminal whose locale is not
+// UTF-8: line drawing becomes - = | +, blocks #, accented letters their base letter.
+char asciiStandIn(std::uint8_t code);
+
+// The code 128-255 whose glyph this is; nothing when the upper half has no such glyph.
+// Typed characters above ASCII come back to the system through this.
+std::optional<std::uint8_t> cp437UpperCode(char32_t glyph);
+
+}  // namespace tallyhawk

@@ -1,0 +1,88 @@
+// The one boundary to the machine. Everything the system needs of the terminal,
+// keyboard, mouse, clock, speaker, printer, shell and file system goes through a
+// Console; nothing above it knows whether it is a real terminal or a test script.
+//
+// Waiting is the console's job: readKey() may sleep up to one timer tick when no
+// input is pending, so the system's polling loops never spin a core.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "text/dates.h"
+#include "ui/console/key.h"
+#include "ui/console/mouse.h"
+#include "ui/console/screen.h"
+
+namespace tallyhawk {
+
+inline constexpr double TICKS_PER_SECOND = 18.2;  // the PC timer: about 55 ms a tick
+
+// Display kinds as the video BIOS reports them; colour kinds are 3, 5-9 and 11.
+inline constexpr int DISPLAY_MONOCHROME = 1;
+inline constexpr int DISPLAY_EGA_COLOUR = 5;
+
+// Printer status bits (the PC printer service's status byte).
+inline constexpr std::uint8_t PRINTER_TIMEOUT = 0x01;
+inline constexpr std::uint8_t PRINTER_IO_ERROR = 0x08;
+inline constexpr std::uint8_t PRINTER_SELECTED = 0x10;
+inline constexpr std::uint8_t PRINTER_OUT_OF_PAPER = 0x20;
+inline constexpr std::uint8_t PRINTER_ACKNOWLEDGE = 0x40;
+inline constexpr std::uint8_t PRINTER_NOT_BUSY = 0x80;
+
+// Thrown out of a console call when SIGINT, SIGTERM or SIGHUP arrived: the system
+// unwinds, the terminal is restored, and the program ends without saving settings.
+struct ConsoleSignal : std::runtime_error {
+  explicit ConsoleSignal(int sig) : std::runtime_error("ended by a signal"), signal(sig) {}
+  int signal;
+};
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  // Screen: shows the cells and cursor; only what changed since the last call is sent.
+  virtual void present(const Screen& screen) = 0;
+  virtual int displayKind() = 0;
+
+  // Keyboard. readKey never blocks for long: it answers NO_KEY after at most a tick.
+  virtual Key readKey() = 0;
+  virtual bool keyPending() = 0;  // a key is already waiting (does not wait, reads nothing)
+  virtual bool altKeyDown() = 0;  // true while the key just read was an Alt combination
+  virtual void setNumLock(bool on) = 0;
+  virtual void setPrintScreen(bool enabled) = 0;
+
+  // Mouse, answered from the driver's state; all zeros without a mouse.
+  virtual bool mousePresent() = 0;
+  virtual MouseTracker& mouse() = 0;
+
+  // Time: ticks since midnight (18.2 a second), today's date and the time of day.
+  virtual std::uint32_t tickCount() = 0;
+  virtual void waitForTick() = 0;  // sleeps until the tick count next changes
+  virtual CalendarDate today() = 0;
+  virtual int secondsSinceMidnight() = 0;
+
+  // Speaker: frequency 0 silences it. `ring` asks for the one audible signal a
+  // terminal can give (its bell), once per tone or sound effect.
+  virtual void speaker(int frequency, bool ring) = 0;
+
+  // Printer 1: sends one byte and answers the status byte; the busy time-out count.
+  virtual std::uint8_t printerSend(std::uint8_t byte) = 0;
+  virtual int printerTimeout() = 0;
+  virtual void setPrinterTimeout(int count) = 0;
+
+  // Runs the user's command interpreter in the current directory, with the terminal
+  // in its normal mode, after showing `banner`; false when it could not be started.
+  virtual bool runShell(const std::string& banner) = 0;
+
+  // File probes in the current directory.
+  virtual bool fileExists(const std::string& name) = 0;
+  virtual bool driveWritable() = 0;
+};
+
+// The probes as the real file system answers them, shared by both consoles.
+bool fileExistsOnDisk(const std::string& name);
+bool currentDirectoryWritable();
+
+}  // namespace tallyhawk

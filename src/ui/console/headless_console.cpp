@@ -1,0 +1,112 @@
+#include "ui/console/headless_console.h"
+
+namespace tallyhawk {
+
+HeadlessConsole::HeadlessConsole() {
+  mouse_.moveTo(1, 1);
+}
+
+HeadlessConsole& HeadlessConsole::add(Step step) {
+  script_.push_back(step);
+  return *this;
+}
+
+HeadlessConsole& HeadlessConsole::key(Key k) {
+  return add({StepKind::Key, k});
+}
+
+HeadlessConsole& HeadlessConsole::keys(std::string_view text) {
+  for (char c : text) key(Key::character(static_cast<std::uint8_t>(c)));
+  return *this;
+}
+
+HeadlessConsole& HeadlessConsole::alt(char letter) {
+  return key(Key::scanCode(altScanCode(letter)));
+}
+
+HeadlessConsole& HeadlessConsole::pause(int ticks) {
+  for (int i = 0; i < ticks; ++i) add({StepKind::Pause, NO_KEY});
+  return *this;
+}
+
+HeadlessConsole& HeadlessConsole::mouseMove(int row, int column) {
+  return add({StepKind::Move, NO_KEY, row, column});
+}
+
+HeadlessConsole& HeadlessConsole::mousePress(int row, int column, int button) {
+  return add({StepKind::Press, NO_KEY, row, column, button});
+}
+
+HeadlessConsole& HeadlessConsole::mouseRelease(int row, int column, int button) {
+  return add({StepKind::Release, NO_KEY, row, column, button});
+}
+
+HeadlessConsole& HeadlessConsole::click(int row, int column, int button) {
+  mousePress(row, column, button);
+  return mouseRelease(row, column, button);
+}
+
+std::string HeadlessConsole::rowText(int row, int column, int length) const {
+  std::string text;
+  for (int c = column; c < column + length && c <= SCREEN_COLS; ++c) {
+    text += static_cast<char>(shown_.at(row, c).ch);
+  }
+  return text;
+}
+
+Key HeadlessConsole::readKey() {
+  altDown_ = false;
+  if (script_.empty()) throw InputExhausted();
+  Step step = script_.front();
+  script_.pop_front();
+  switch (step.kind) {
+    case StepKind::Key:
+      altDown_ = step.key.isScan() && altKeyLetter(step.key.scan) != 0;
+      return step.key;
+    case StepKind::Pause:
+      ++ticks;
+      break;
+    case StepKind::Move:
+      mouse_.moveTo(step.row, step.column);
+      break;
+    case StepKind::Press:
+      mouse_.press(step.button, step.row, step.column);
+      break;
+    case StepKind::Release:
+      mouse_.release(step.button, step.row, step.column);
+      break;
+  }
+  return NO_KEY;
+}
+
+bool HeadlessConsole::keyPending() {
+  return !script_.empty() && script_.front().kind == StepKind::Key;
+}
+
+int HeadlessConsole::secondsSinceMidnight() {
+  // The time of day moves on with the virtual clock.
+  return (timeOfDay + static_cast<int>(ticks / TICKS_PER_SECOND)) % 86400;
+}
+
+void HeadlessConsole::speaker(int frequency, bool ring) {
+  if (frequency <= 0) return;
+  tones.push_back({frequency, ticks, ring});
+  if (ring) ++bells;
+}
+
+std::uint8_t HeadlessConsole::printerSend(std::uint8_t byte) {
+  std::uint8_t status = printerStatus ? printerStatus(byte) : PRINTER_SELECTED | PRINTER_NOT_BUSY;
+  if ((status & 0x3F) == PRINTER_SELECTED) printed += static_cast<char>(byte);
+  return status;
+}
+
+bool HeadlessConsole::runShell(const std::string& banner) {
+  shellBanners.push_back(banner);
+  return shellStarts;
+}
+
+bool HeadlessConsole::driveWritable() {
+  return writableOverride ? *writableOverride : currentDirectoryWritable();
+}
+
+}  // namespace tallyhawk

@@ -1,0 +1,52 @@
+// A key press as the system sees it: nothing, one character, or a scan code
+// (the character 0 followed by the code) for function, cursor and Alt keys.
+#pragma once
+
+#include <cstdint>
+
+namespace tallyhawk {
+
+struct Key {
+  std::uint8_t ch = 0;    // the character of a one-character key
+  std::uint8_t scan = 0;  // the scan code of a two-character key (ch is then 0)
+
+  static constexpr Key character(std::uint8_t c) { return Key{c, 0}; }
+  static constexpr Key scanCode(std::uint8_t s) { return Key{0, s}; }
+
+  constexpr bool empty() const { return ch == 0 && scan == 0; }
+  constexpr bool isChar() const { return ch != 0; }
+  constexpr bool isScan() const { return ch == 0 && scan != 0; }
+  friend constexpr bool operator==(Key, Key) = default;
+};
+
+inline constexpr Key NO_KEY{};
+inline constexpr Key KEY_BACKSPACE = Key::character(8);
+inline constexpr Key KEY_ENTER = Key::character(13);
+inline constexpr Key KEY_ESC = Key::character(27);
+inline constexpr Key KEY_F1 = Key::scanCode(59);
+inline constexpr Key KEY_F10 = Key::scanCode(68);
+inline constexpr Key KEY_HOME = Key::scanCode(71);
+inline constexpr Key KEY_UP = Key::scanCode(72);
+inline constexpr Key KEY_PGUP = Key::scanCode(73);
+inline constexpr Key KEY_LEFT = Key::scanCode(75);
+inline constexpr Key KEY_RIGHT = Key::scanCode(77);
+inline constexpr Key KEY_END = Key::scanCode(79);
+inline constexpr Key KEY_DOWN = Key::scanCode(80);
+inline constexpr Key KEY_PGDN = Key::scanCode(81);
+inline constexpr Key KEY_INS = Key::scanCode(82);
+inline constexpr Key KEY_DEL = Key::scanCode(83);
+
+// Function key n (1-10).
+constexpr Key functionKey(int n) {
+  return Key::scanCode(static_cast<std::uint8_t>(58 + n));
+}
+
+// The scan code a keyboard gives a letter or digit key; 0 for any other character.
+// Alt with that key arrives as Key::scanCode(altScanCode(c)).
+std::uint8_t altScanCode(char c);
+
+// The letter or digit whose Alt combination has this scan code; 0 when none.
+char altKeyLetter(std::uint8_t scan);
+
+
+}  // namespace tallyhawk

@@ -1,0 +1,16 @@
+// The console of a real terminal (80 x 25 cells of CP437 glyphs, keys, the mouse,
+// the clock, the bell, a printer file and the shell escape).
+#pragma once
+
+#include <memory>
+
+#include "ui/console/console.h"
+
+namespace tallyhawk {
+
+// Takes over the terminal until the console is destroyed. When the terminal named
+// by TERM cannot be used, says so on standard error and ends the program, as a
+// curses program does.
+std::unique_ptr<Console> makeTerminalConsole();
+
+}  // namespace tallyhawk

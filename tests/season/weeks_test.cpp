@@ -1,0 +1,42 @@
+#include "season/weeks.h"
+
+#include <gtest/gtest.h>
+
+#include "text/dates.h"
+
+namespace tallyhawk {
+namespace {
+
+TEST(Weeks, CurrentWeekIsTheFirstWeekDatedOnOrAfterToday) {
+  WeekDateTable dates{};
+  std::int32_t d[] = {0,      940904, 940911, 940918, 940925, 941002, 941009, 941016,
+                      941023, 941030, 941106, 941113, 941120, 941127, 941204, 941211,
+                      941218, 941225, 941231, 950108, 950115, 950129};
+  std::copy(std::begin(d), std::end(d), dates.begin());
+  struct Case {
+    std::int32_t today;
+    int week;
+  };
+  for (Case c : {Case{19940101, 1}, Case{19940904, 1}, Case{19940905, 2}, Case{19941001, 5},
+                 Case{19941002, 5}, Case{19950108, 19}, Case{19950116, 21}, Case{20261222, 21}}) {
+    EXPECT_EQ(currentWeekFor(dates, c.today), c.week) << c.today;
+  }
+}
+
+TEST(Weeks, DateFormsAndPostSeasonNumbering) {
+  EXPECT_EQ(formatMonthDay(940904), "09/04");
+  EXPECT_EQ(formatMonthDayYear(941002), "10/02/94");
+  EXPECT_EQ(formatMonthDayYear(50129), "01/29/05");
+  struct Case {
+    int week, first, count;
+  };
+  for (Case c : {Case{18, 1, 4}, Case{19, 5, 4}, Case{20, 9, 2}, Case{21, 11, 1}}) {
+    EXPECT_EQ(firstPostGame(c.week), c.first);
+    EXPECT_EQ(postGameCount(c.week), c.count);
+  }
+  EXPECT_STREQ(postWeekName(20), "Conf. Ch.");
+  EXPECT_STREQ(postWeekShortName(20), "Con. Ch.");
+}
+
+}  // namespace
+}  // namespace tallyhawk
