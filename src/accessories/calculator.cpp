@@ -174,7 +174,7 @@ bool anotherCalculation(Context& ctx) {
     Key key = readKey(ctx);
     key.ch = upperCase(key.ch);
     offerGlobalKeys(ctx, key);
-    if (key == KEY_ESC) return false;
+    if (key == keys::Esc) return false;
     if (key == Key::character('A')) {
       clearRect(ctx.screen, WORK_AREA, ctx.colours.box);
       ctx.screen.cursor.row = WINDOW.r2;

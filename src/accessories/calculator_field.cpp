@@ -51,19 +51,19 @@ int operatorCode(std::uint8_t c) {
 
 void moveKey(CalcField& field, Key key) {
   auto& text = field.text;
-  if (key == KEY_END) {
+  if (key == keys::End) {
     std::size_t last = text.find_last_not_of(' ');
     field.cursor = last == std::string::npos ? 0 : static_cast<int>(last) + 1;
-  } else if (key == KEY_HOME) {
+  } else if (key == keys::Home) {
     field.cursor = 0;
-  } else if (key == KEY_INS) {
+  } else if (key == keys::Ins) {
     field.insert = !field.insert;
-  } else if (key == KEY_DEL) {
+  } else if (key == keys::Del) {
     auto at = static_cast<std::size_t>(field.cursor);
     text = text.substr(0, at) + text.substr(at + 1) + ' ';
-  } else if (key == KEY_RIGHT) {
+  } else if (key == keys::Right) {
     ++field.cursor;
-  } else if (key == KEY_LEFT) {
+  } else if (key == keys::Left) {
     --field.cursor;
   }
 }
@@ -112,7 +112,7 @@ int awaitEndKey(Context& ctx, CalcField& field, int row, int column) {
 int calcFieldKey(CalcField& field, Key key) {
   if (key.isScan()) {
     moveKey(field, key);
-  } else if (key == KEY_BACKSPACE) {
+  } else if (key == keys::Backspace) {
     backspace(field);
   } else if ((key.ch >= '0' && key.ch <= '9') || key.ch == '.') {
     typeCharacter(field, static_cast<char>(key.ch));

@@ -111,11 +111,11 @@ ShownMonth previousMonth(ShownMonth m) {
 }
 
 ShownMonth afterKey(Key key, ShownMonth shown, const Today& today) {
-  if (key == KEY_UP) return nextMonth(shown);
-  if (key == KEY_DOWN) return previousMonth(shown);
-  if (key == KEY_RIGHT) return {shown.month, shown.year + 1};
-  if (key == KEY_LEFT) return {shown.month, shown.year - 1};
-  if (key == KEY_ENTER) return {today.month, today.year};
+  if (key == keys::Up) return nextMonth(shown);
+  if (key == keys::Down) return previousMonth(shown);
+  if (key == keys::Right) return {shown.month, shown.year + 1};
+  if (key == keys::Left) return {shown.month, shown.year - 1};
+  if (key == keys::Enter) return {today.month, today.year};
   return shown;
 }
 
@@ -149,7 +149,7 @@ void showCalendar(Context& ctx) {
   drawMonth(ctx, shown, today);
   for (;;) {
     std::optional<Key> key = waitForKeyOrRightButton(ctx);
-    if (!key || *key == KEY_ESC) break;
+    if (!key || *key == keys::Esc) break;
     shown = afterKey(*key, shown, today);
     clearRect(ctx.screen, LOWER_WEEK_ROWS, ctx.colours.item);
     drawMonth(ctx, shown, today);

@@ -115,13 +115,13 @@ void showHelp(Context& ctx) {
   for (;;) {
     drawPage(ctx, lines, topLine);
     Key key = waitForAnyKey(ctx);  // help takes no F1 or F10 of its own
-    if (key == KEY_UP || key == KEY_PGUP) {
+    if (key == keys::Up || key == keys::PgUp) {
       if (topLine > 0) topLine -= PAGE_LINES;
-    } else if (key == KEY_DOWN || key == KEY_PGDN) {
+    } else if (key == keys::Down || key == keys::PgDn) {
       if (topLine + 15 < count) topLine += PAGE_LINES;
-    } else if (key == KEY_HOME) {
+    } else if (key == keys::Home) {
       topLine = 0;
-    } else if (key == KEY_END) {
+    } else if (key == keys::End) {
       topLine = lastPageTop(count);
     } else {
       break;

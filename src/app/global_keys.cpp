@@ -6,12 +6,12 @@
 namespace tallyhawk {
 
 void handleGlobalKeys(Context& ctx, Key& key) {
-  if (key == KEY_F1) {
+  if (key == keys::F1) {
     showHelp(ctx);
-    key = NO_KEY;
-  } else if (key == KEY_F10) {
+    key = keys::None;
+  } else if (key == keys::F10) {
     confirmExit(ctx);
-    key = NO_KEY;
+    key = keys::None;
   }
 }
 

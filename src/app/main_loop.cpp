@@ -91,7 +91,7 @@ void mainLoopPass(Context& ctx, MenuBarState& bar) {
   offerGlobalKeys(ctx, bar.key);
   if (bar.action != PollAction::Chosen) return;
   bar.action = PollAction::Redisplay;
-  if (bar.key == KEY_ESC) return;
+  if (bar.key == keys::Esc) return;
   runChosenItem(ctx, bar);
 }
 

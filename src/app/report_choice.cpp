@@ -29,7 +29,7 @@ void chooseReport(Context& ctx, ReportMode mode) {
   ctx.helpTopic = FIRST_REPORT_TOPIC + TOPIC_STEP * list.choice;
   pollUntilChosen(ctx, list,
                   [&] { ctx.helpTopic = FIRST_REPORT_TOPIC + TOPIC_STEP * list.choice; });
-  if (list.key != KEY_ESC) runChosenReport(ctx, list.choice, mode);
+  if (list.key != keys::Esc) runChosenReport(ctx, list.choice, mode);
   closePickList(ctx, list);
 }
 

@@ -80,7 +80,7 @@ void dateOfGamesCommand(Context& ctx) {
   ctx.screen.cursor.row = WEEK_LIST_ROW;
   ctx.screen.cursor.column = WEEK_LIST_COLUMN;
   pollUntilChosen(ctx, list, [&] { ctx.currentWeek = list.choice; });
-  if (list.key == KEY_ESC) ctx.currentWeek = before;
+  if (list.key == keys::Esc) ctx.currentWeek = before;
   closePickList(ctx, list);
 }
 
@@ -100,7 +100,7 @@ void previousGamesCommand(Context& ctx) {
   list.bottomRow = GAMES_LIST_BOTTOM_ROW;
   ctx.screen.cursor = {GAMES_LIST_ROW, GAMES_LIST_COLUMN, false, false};
   pollUntilChosen(ctx, list);
-  if (list.key != KEY_ESC) {
+  if (list.key != keys::Esc) {
     ctx.settings.previousGamesUsed = static_cast<std::int16_t>(list.choice + GAMES_ENTRY_OFFSET);
   }
   closePickList(ctx, list);

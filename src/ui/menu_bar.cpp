@@ -258,17 +258,17 @@ void pressAt(Context& ctx, const MenuTable& menu, MenuBarState& bar, int row, in
 void releaseAt(Context& ctx, const MenuTable& menu, MenuBarState& bar, int row, int column) {
   const MenuBoxLayout& box = bar.engine.shown;
   if (onItem(box, row, column)) {
-    if (bar.itemIndex != 0) bar.key = KEY_ENTER;
+    if (bar.itemIndex != 0) bar.key = keys::Enter;
   } else if (row == MENU_BAR_ROW) {
     // A title without items is chosen by clicking it ("F1=Help", "F10=Quit").
     if (!box.hasBox() || !box.hasAvailableItems) {
-      bar.key = KEY_ENTER;
+      bar.key = keys::Enter;
     } else {
       bar.itemIndex = firstSelectable(menu, box);
       highlight(ctx, bar);
     }
   } else {
-    bar.key = KEY_ESC;
+    bar.key = keys::Esc;
   }
 }
 
@@ -287,7 +287,7 @@ void handleMouse(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
   if (mouse.leftDown() && (mouse.newPress || moved)) {
     pressAt(ctx, menu, bar, mouse.row, mouse.column);
   } else if (mouse.rightDown()) {
-    bar.key = KEY_ESC;
+    bar.key = keys::Esc;
     while ((mouseState(ctx).buttons & RIGHT_BUTTON_BIT) != 0) readKey(ctx);
   }
   if (mouse.released() && e.releasePending) {
@@ -309,7 +309,7 @@ void handleAltLetter(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
   bar.itemIndex = 0;
   showMenu(ctx, menu, bar, false);
   highlight(ctx, bar);
-  bar.key = NO_KEY;
+  bar.key = keys::None;
 }
 
 void handleLetter(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
@@ -332,14 +332,14 @@ int wrapMenu(int m, int columns) {
 void handleMoveKey(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
   const MenuBoxLayout& box = bar.engine.shown;
   Key key = bar.key;
-  if (key == KEY_UP || key == KEY_DOWN || key == KEY_HOME || key == KEY_END) {
+  if (key == keys::Up || key == keys::Down || key == keys::Home || key == keys::End) {
     if (!box.hasAvailableItems) return;
-    if (key == KEY_UP) bar.itemIndex = nextSelectable(menu, box, bar.itemIndex, -1);
-    if (key == KEY_DOWN) bar.itemIndex = nextSelectable(menu, box, bar.itemIndex, +1);
-    if (key == KEY_HOME) bar.itemIndex = nextSelectable(menu, box, box.count, +1);
-    if (key == KEY_END) bar.itemIndex = nextSelectable(menu, box, 1, -1);
-  } else if (key == KEY_LEFT || key == KEY_RIGHT) {
-    bar.menuIndex = wrapMenu(bar.menuIndex + (key == KEY_LEFT ? -1 : 1), menu.columns());
+    if (key == keys::Up) bar.itemIndex = nextSelectable(menu, box, bar.itemIndex, -1);
+    if (key == keys::Down) bar.itemIndex = nextSelectable(menu, box, bar.itemIndex, +1);
+    if (key == keys::Home) bar.itemIndex = nextSelectable(menu, box, box.count, +1);
+    if (key == keys::End) bar.itemIndex = nextSelectable(menu, box, 1, -1);
+  } else if (key == keys::Left || key == keys::Right) {
+    bar.menuIndex = wrapMenu(bar.menuIndex + (key == keys::Left ? -1 : 1), menu.columns());
     bar.itemIndex = 0;
     showMenu(ctx, menu, bar, false);
   } else {
@@ -353,7 +353,7 @@ void pollOnce(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
   if (altKeyDown(ctx)) e.altWasDown = true;
   bar.key = readKey(ctx);
   if (!altKeyDown(ctx) && e.altWasDown && e.chooseOnAltRelease) {
-    bar.key = KEY_ENTER;
+    bar.key = keys::Enter;
     e.altWasDown = false;
     e.chooseOnAltRelease = false;
   }
@@ -362,7 +362,7 @@ void pollOnce(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
     handleAltLetter(ctx, menu, bar);
   }
   bar.action = PollAction::Poll;
-  if (bar.key == KEY_ENTER || bar.key == KEY_ESC) {
+  if (bar.key == keys::Enter || bar.key == keys::Esc) {
     bar.action = PollAction::Chosen;
   } else if (bar.key.isChar()) {
     handleLetter(ctx, menu, bar);

@@ -66,9 +66,9 @@ NumberField startNumberField(int width, int mode) {
 
 FieldStep numberFieldKey(NumberField& field, Key key) {
   if (key.empty()) return FieldStep::Ignored;
-  if (key == KEY_ESC) return FieldStep::Escaped;
-  if (key == KEY_ENTER) return FieldStep::Entered;
-  if (key == KEY_BACKSPACE) return backspace(field);
+  if (key == keys::Esc) return FieldStep::Escaped;
+  if (key == keys::Enter) return FieldStep::Entered;
+  if (key == keys::Backspace) return backspace(field);
   if (field.count >= field.width) {
     field = startNumberField(field.width, field.mode);
     return FieldStep::Emptied;

@@ -208,25 +208,25 @@ void handleMoveKey(Context& ctx, PickList& list) {
   PickListEngine& e = list.engine;
   const PickListLayout& lay = e.layout;
   Key key = list.key;
-  if (key == KEY_UP) {
+  if (key == keys::Up) {
     stepUp(list);
-  } else if (key == KEY_DOWN) {
+  } else if (key == keys::Down) {
     stepDown(list);
-  } else if (key == KEY_PGUP) {
+  } else if (key == keys::PgUp) {
     if (e.offset > 0) {
       int offset = std::max(e.offset - lay.shown, 0);
       list.choice -= e.offset - offset;
       e.offset = offset;
     }
-  } else if (key == KEY_PGDN) {
+  } else if (key == keys::PgDn) {
     int offset =
         e.offset + 2 * lay.shown < lay.count ? e.offset + lay.shown : lay.count - lay.shown;
     list.choice += offset - e.offset;
     e.offset = offset;
-  } else if (key == KEY_HOME) {
+  } else if (key == keys::Home) {
     e.offset = 0;
     list.choice = nextEntry(list, 0, +1);
-  } else if (key == KEY_END) {
+  } else if (key == keys::End) {
     e.offset = lay.count - lay.shown;
     list.choice = nextEntry(list, lay.count + 1, -1);
   } else {
@@ -353,13 +353,13 @@ void releaseAt(Context& ctx, PickList& list, const MousePoll& mouse) {
   mouseSetRange(ctx, {1, 1, SCREEN_ROWS, SCREEN_COLS});
   e.confined = false;
   if (e.trackPress) {
-    if (mouse.row > e.thumbRow) list.key = KEY_PGDN;
-    if (mouse.row < e.thumbRow) list.key = KEY_PGUP;
+    if (mouse.row > e.thumbRow) list.key = keys::PgDn;
+    if (mouse.row < e.thumbRow) list.key = keys::PgUp;
   } else if (!e.thumbDrag && onEntryRow(lay, mouse.row, mouse.column)) {
     std::uint32_t now = tickCount(ctx);
     if (e.haveClick && now - e.lastClickTick < DOUBLE_CLICK_TICKS) {
       if (!isSeparator(entry(list, e.lastClickEntry))) moveTo(ctx, list, e.lastClickEntry);
-      list.key = KEY_ENTER;
+      list.key = keys::Enter;
       e.haveClick = false;
     } else {
       e.haveClick = true;
@@ -380,7 +380,7 @@ void handleMouse(Context& ctx, PickList& list) {
   e.lastRow = mouse.row;
   e.lastColumn = mouse.column;
 
-  if (mouse.rightDown() && !e.rightWasDown) list.key = KEY_ESC;
+  if (mouse.rightDown() && !e.rightWasDown) list.key = keys::Esc;
   e.rightWasDown = mouse.rightDown();
 
   bool leftHeld = (mouse.buttons & LEFT_BUTTON_BIT) != 0;
@@ -401,7 +401,7 @@ void pollOnce(Context& ctx, PickList& list) {
   list.key = pollKey(ctx);
   if (ctx.mousePresent) handleMouse(ctx, list);
   list.action = PollAction::Poll;
-  if (list.key == KEY_ENTER || list.key == KEY_ESC) {
+  if (list.key == keys::Enter || list.key == keys::Esc) {
     list.action = PollAction::Chosen;
     ctx.screen.cursor.visible = true;
     return;

@@ -24,7 +24,7 @@ void screenColoursCommand(Context& ctx) {
   // screen change only with Enter.
   pollUntilChosen(ctx, list,
                   [&] { ctx.settings.colourScheme = static_cast<std::int16_t>(list.choice); });
-  if (list.key == KEY_ENTER) {
+  if (list.key == keys::Enter) {
     applyColourScheme(ctx);
   } else {
     ctx.settings.colourScheme = before;

@@ -132,14 +132,14 @@ TEST(Calculator, AHugeNegativeResultStopsAtTheWindowsInsideEdge) {
 
 TEST(Calculator, TooLargeAnEntryKeepsTheFieldOpenEvenForEsc) {
   Calc calc;
-  calc.run.console.keys("10000000001+").key(KEY_ESC);
+  calc.run.console.keys("10000000001+").key(keys::Esc);
   ASSERT_TRUE(calc.type(""));
   EXPECT_EQ(calc.run.row(6, 21, 13), "10000000001  ");
   EXPECT_EQ(calc.run.console.attrAt(6, 21), HIGHLIGHT);
   EXPECT_EQ(calc.tones(), (std::vector<int>{311, 247, 311, 247}));
 
   Calc edited;
-  edited.run.console.keys("10000000001+").key(KEY_BACKSPACE);
+  edited.run.console.keys("10000000001+").key(keys::Backspace);
   ASSERT_TRUE(edited.type("+"));
   EXPECT_EQ(edited.tape(6, 7), "  1000000000.00  \n+                ");
   EXPECT_EQ(edited.tones(), CHIRP);
@@ -182,11 +182,11 @@ TEST(Calculator, LeavingPutsBackEveryCellAndTheCursor) {
     std::function<void(HeadlessConsole&)> script;
   };
   for (const Case& c : {
-           Case{"Esc in the field", [](HeadlessConsole& k) { k.keys("12+").key(KEY_ESC); }},
+           Case{"Esc in the field", [](HeadlessConsole& k) { k.keys("12+").key(keys::Esc); }},
            Case{"right button",
                 [](HeadlessConsole& k) { k.keys("12+3").click(9, 9, MOUSE_RIGHT); }},
            Case{"Esc at the end",
-                [](HeadlessConsole& k) { k.keys("1+2=").pause().keys("x").key(KEY_ESC); }},
+                [](HeadlessConsole& k) { k.keys("1+2=").pause().keys("x").key(keys::Esc); }},
            Case{"two quick Enters", [](HeadlessConsole& k) { k.keys("12+3\r\r"); }},
        }) {
     Calc calc;
@@ -211,12 +211,12 @@ TEST(Calculator, GlobalKeysWorkInTheFieldAndAtTheEnd) {
   Calc calc;
   calc.run.ctx.helpTopic = 0;
   calc.run.ctx.globalKeys = [](Context& ctx, Key& key) {
-    if (key == KEY_F1) {
+    if (key == keys::F1) {
       ++ctx.helpTopic;  // stands for the help page shown
-      key = NO_KEY;
+      key = keys::None;
     }
   };
-  calc.run.console.keys("1").key(KEY_F1).keys("+2=").pause().key(KEY_F1).key(KEY_ESC);
+  calc.run.console.keys("1").key(keys::F1).keys("+2=").pause().key(keys::F1).key(keys::Esc);
   EXPECT_FALSE(calc.type(""));
   EXPECT_EQ(calc.run.ctx.helpTopic, 2);
 }
@@ -224,9 +224,9 @@ TEST(Calculator, GlobalKeysWorkInTheFieldAndAtTheEnd) {
 TEST(Calculator, TheCommandHoldsNumLockOnWhileItRuns) {
   Calc calc;
   calc.run.ctx.globalKeys = [](Context& ctx, Key& key) {
-    if (key == KEY_F1) ctx.helpTopic = static_cast<HeadlessConsole&>(ctx.console).numLock;
+    if (key == keys::F1) ctx.helpTopic = static_cast<HeadlessConsole&>(ctx.console).numLock;
   };
-  calc.run.console.key(KEY_F1).key(KEY_ESC);
+  calc.run.console.key(keys::F1).key(keys::Esc);
   calculatorCommand(calc.run.ctx);
   EXPECT_EQ(calc.run.ctx.helpTopic, 1);
   EXPECT_FALSE(calc.run.console.numLock);
@@ -252,20 +252,20 @@ TEST(CalculatorField, EditingKeys) {
   for (const Case& c : {
            Case{typed("123"), "123          ", 3},
            {typed("12a 3"), "123          ", 3},
-           {then(typed("123"), {KEY_HOME, KEY_INS, nine}), "9123         ", 1},
-           {then(typed("123"), {KEY_LEFT, KEY_LEFT, nine}), "193          ", 2},
-           {then(typed("123"), {KEY_HOME, KEY_DEL}), "23           ", 0},
-           {then(typed("123"), {KEY_HOME, KEY_RIGHT, KEY_DEL}), "13           ", 1},
-           {then(typed("1 2"), {KEY_HOME, KEY_END}), "12           ", 2},
-           {{KEY_END, KEY_LEFT, KEY_HOME, KEY_BACKSPACE}, "             ", 0},
-           {then(typed("123"), {KEY_BACKSPACE}), "12           ", 2},
-           {then(typed("123"), {KEY_LEFT, KEY_BACKSPACE}), "1 3          ", 1},
+           {then(typed("123"), {keys::Home, keys::Ins, nine}), "9123         ", 1},
+           {then(typed("123"), {keys::Left, keys::Left, nine}), "193          ", 2},
+           {then(typed("123"), {keys::Home, keys::Del}), "23           ", 0},
+           {then(typed("123"), {keys::Home, keys::Right, keys::Del}), "13           ", 1},
+           {then(typed("1 2"), {keys::Home, keys::End}), "12           ", 2},
+           {{keys::End, keys::Left, keys::Home, keys::Backspace}, "             ", 0},
+           {then(typed("123"), {keys::Backspace}), "12           ", 2},
+           {then(typed("123"), {keys::Left, keys::Backspace}), "1 3          ", 1},
            {full, "1234567890123", 12},
-           {then(full, {KEY_RIGHT, KEY_END}), "1234567890123", 12},
-           {then(full, {KEY_BACKSPACE}), "123456789012 ", 12},
-           {then(full, {KEY_BACKSPACE, KEY_BACKSPACE}), "12345678901  ", 11},
-           {then(full, {KEY_INS, nine}), "1234567890129", 12},
-           {then(full, {KEY_HOME, KEY_INS, nine}), "9123456789012", 1},
+           {then(full, {keys::Right, keys::End}), "1234567890123", 12},
+           {then(full, {keys::Backspace}), "123456789012 ", 12},
+           {then(full, {keys::Backspace, keys::Backspace}), "12345678901  ", 11},
+           {then(full, {keys::Ins, nine}), "1234567890129", 12},
+           {then(full, {keys::Home, keys::Ins, nine}), "9123456789012", 1},
        }) {
     CalcField field;
     for (Key key : c.keys) EXPECT_EQ(calcFieldKey(field, key), FIELD_GOES_ON);
@@ -281,8 +281,8 @@ TEST(CalculatorField, EndCodesAndValues) {
   };
   for (Code c : {Code{Key::character('+'), FIELD_PLUS}, Code{Key::character('-'), FIELD_MINUS},
                  Code{Key::character('*'), FIELD_TIMES}, Code{Key::character('/'), FIELD_DIVIDE},
-                 Code{Key::character('='), FIELD_EQUALS}, Code{KEY_ENTER, FIELD_ENTER},
-                 Code{KEY_ESC, FIELD_ESC}}) {
+                 Code{Key::character('='), FIELD_EQUALS}, Code{keys::Enter, FIELD_ENTER},
+                 Code{keys::Esc, FIELD_ESC}}) {
     CalcField field;
     EXPECT_EQ(calcFieldKey(field, c.key), c.code) << static_cast<int>(c.key.ch);
   }
@@ -299,7 +299,7 @@ TEST(CalculatorField, EndCodesAndValues) {
 
 TEST(CalculatorField, InsertModeShowsABlockCursor) {
   Calc calc;
-  calc.run.console.keys("123").key(KEY_HOME).key(KEY_INS).keys("9");
+  calc.run.console.keys("123").key(keys::Home).key(keys::Ins).keys("9");
   EXPECT_TRUE(calc.run.runUntilWaiting([&] { editNumberField(calc.run.ctx, 10, 30); }));
   EXPECT_EQ(calc.run.row(10, 30, 13), "9123         ");
   EXPECT_EQ(calc.run.console.attrAt(10, 42), HIGHLIGHT);

@@ -129,26 +129,26 @@ TEST(CalendarWindow, KeysStepMonthsAndYears) {
     std::string title, firstWeek, highlighted;
   };
   const std::vector<Case> cases = {
-      {sept1994, {KEY_UP}, " October    1994    ", std::string(18, ' ') + "  1", ""},
+      {sept1994, {keys::Up}, " October    1994    ", std::string(18, ' ') + "  1", ""},
       {sept1994,
-       {KEY_DOWN},
+       {keys::Down},
        " August     1994    ",
        std::string(3, ' ') + "  1  2  3  4  5  6",
        ""},
-      {sept1994, {KEY_RIGHT}, " September  1995    ", std::string(15, ' ') + "  1  2", ""},
-      {sept1994, {KEY_LEFT}, " September  1993    ", std::string(9, ' ') + "  1  2  3  4", ""},
+      {sept1994, {keys::Right}, " September  1995    ", std::string(15, ' ') + "  1  2", ""},
+      {sept1994, {keys::Left}, " September  1993    ", std::string(9, ' ') + "  1  2  3  4", ""},
       {sept1994,
-       {KEY_UP, Key::character('x')},
+       {keys::Up, Key::character('x')},
        " October    1994    ",
        std::string(18, ' ') + "  1",
        ""},
       {sept1994,
-       {KEY_LEFT, KEY_DOWN, KEY_UP, KEY_UP, KEY_ENTER},
+       {keys::Left, keys::Down, keys::Up, keys::Up, keys::Enter},
        " September  1994    ",
        std::string(12, ' ') + "  1  2  3",
        "10"},
-      {{1994, 12, 25}, {KEY_UP}, " January    1995    ", "  1  2  3  4  5  6  7", ""},
-      {{1995, 1, 1}, {KEY_DOWN}, " December   1994    ", std::string(12, ' ') + "  1  2  3", ""},
+      {{1994, 12, 25}, {keys::Up}, " January    1995    ", "  1  2  3  4  5  6  7", ""},
+      {{1995, 1, 1}, {keys::Down}, " December   1994    ", std::string(12, ' ') + "  1  2  3", ""},
       {{2026, 12, 5}, {}, " December   2026    ", std::string(6, ' ') + "  1  2  3  4  5", " 5"},
   };
   for (const Case& c : cases) {
@@ -165,7 +165,7 @@ TEST(CalendarWindow, AShorterMonthLeavesNothingOnTheSixthRow) {
   ASSERT_TRUE(six.show({}));
   EXPECT_EQ(six.week(14), " 31" + std::string(18, ' '));
   CalendarRun after({1996, 3, 5});
-  ASSERT_TRUE(after.show({KEY_UP}));
+  ASSERT_TRUE(after.show({keys::Up}));
   EXPECT_EQ(after.title(), " April      1996    ");
   EXPECT_EQ(after.week(13), " 28 29 30" + std::string(12, ' '));
   EXPECT_EQ(after.run.row(14, 17, 22), std::string(22, ' '));
@@ -179,7 +179,7 @@ TEST(CalendarWindow, EscOrTheRightButtonAloneClosesAndTheScreenComesBack) {
     bool closes;
   };
   const std::vector<Case> cases = {
-      {"Esc", [](HeadlessConsole& c) { c.key(KEY_ESC); }, true},
+      {"Esc", [](HeadlessConsole& c) { c.key(keys::Esc); }, true},
       {"right button", [](HeadlessConsole& c) { c.click(10, 20, MOUSE_RIGHT); }, true},
       {"left button", [](HeadlessConsole& c) { c.click(10, 20, MOUSE_LEFT); }, false},
       {"both buttons",
@@ -190,7 +190,7 @@ TEST(CalendarWindow, EscOrTheRightButtonAloneClosesAndTheScreenComesBack) {
     CalendarRun cal({1994, 9, 10});
     cal.ctx.screen.cursor = {20, 5, true, false};
     Screen before = cal.ctx.screen;
-    cal.console.key(KEY_UP);
+    cal.console.key(keys::Up);
     c.script(cal.console);
     EXPECT_EQ(cal.show({}), !c.closes) << c.name;
     if (!c.closes) continue;
@@ -204,7 +204,7 @@ TEST(CalendarWindow, EscOrTheRightButtonAloneClosesAndTheScreenComesBack) {
 
 TEST(CalendarWindow, AFiveDigitYearKeepsTheFrame) {
   CalendarRun cal({9999, 12, 1});
-  ASSERT_TRUE(cal.show({KEY_RIGHT}));
+  ASSERT_TRUE(cal.show({keys::Right}));
   EXPECT_EQ(cal.title(), " December   10000   ");
   EXPECT_EQ(cal.console.charAt(5, 39), 186);
 }

@@ -67,11 +67,11 @@ TEST_F(Help, PagingFollowsTheTopicsLength) {
     bool arrow;
   };
   for (const Case& c :
-       {Case{14, {KEY_DOWN}, "line 3", false}, Case{15, {KEY_END}, "line 3", false},
-        Case{16, {}, "line 3", true}, Case{16, {KEY_DOWN}, "line 15", false},
-        Case{16, {KEY_END}, "line 15", false}, Case{85, {KEY_END}, "line 75", false},
-        Case{85, {KEY_END, KEY_HOME}, "line 3", true},
-        Case{85, {KEY_PGDN, KEY_PGDN, KEY_UP}, "line 15", true}}) {
+       {Case{14, {keys::Down}, "line 3", false}, Case{15, {keys::End}, "line 3", false},
+        Case{16, {}, "line 3", true}, Case{16, {keys::Down}, "line 15", false},
+        Case{16, {keys::End}, "line 15", false}, Case{85, {keys::End}, "line 75", false},
+        Case{85, {keys::End, keys::Home}, "line 3", true},
+        Case{85, {keys::PgDn, keys::PgDn, keys::Up}, "line 15", true}}) {
     auto run = show(c.topic, c.keys);
     EXPECT_EQ(firstShown(*run), c.first) << "topic " << c.topic;
     EXPECT_EQ(moreBelow(*run), c.arrow) << "topic " << c.topic;
@@ -95,19 +95,19 @@ TEST_F(Help, MissingTextMissingTopicAndAnEmptyTopic) {
   EXPECT_EQ(firstShown(*show(10)), "") << "a topic whose first line is | is empty";
   EXPECT_EQ(trimmed(show(99)->row(11, 11, 50)), "No Help Is Available For This Screen.");
   folder.remove(HELP_TEXT_FILE);
-  auto run = show(10, {KEY_DOWN, KEY_END});
+  auto run = show(10, {keys::Down, keys::End});
   EXPECT_EQ(run->row(11, 11, 37), " Help File < ZEB.TXT > Is Not Found !");
   EXPECT_FALSE(moreBelow(*run));
 }
 
 TEST_F(Help, AnyOtherKeyClosesAndTheScreenComesBack) {
   useTopics({{10, numberedLines(30)}});
-  for (Key closing : {KEY_ESC, KEY_F1, KEY_LEFT, Key::character('a')}) {
+  for (Key closing : {keys::Esc, keys::F1, keys::Left, Key::character('a')}) {
     TestRun run;
     run.ctx.helpIndex = readHelpIndex();
     run.ctx.screen.cursor = {5, 7, true, false};
     Screen before = run.ctx.screen;
-    run.console.key(KEY_DOWN).key(closing);
+    run.console.key(keys::Down).key(closing);
     showHelp(run.ctx);
     EXPECT_EQ(run.ctx.screen.cells, before.cells);
     EXPECT_EQ(run.ctx.screen.cursor.row, 5);

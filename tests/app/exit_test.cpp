@@ -26,7 +26,7 @@ struct Exit : ::testing::Test {
 TEST_F(Exit, NoLeavesTheScreenAndCursorAsTheyWere) {
   ctx.screen.cursor = {12, 40, true, false};
   Screen before = ctx.screen;
-  run.console.key(KEY_F10).keys("q").key(KEY_F1).keys("n");
+  run.console.key(keys::F10).keys("q").key(keys::F1).keys("n");
   Key key = pollKey(ctx);
   EXPECT_TRUE(key.empty()) << "the caller goes on as if no key had been pressed";
   EXPECT_EQ(ctx.screen.cells, before.cells);
@@ -36,7 +36,7 @@ TEST_F(Exit, NoLeavesTheScreenAndCursorAsTheyWere) {
 }
 
 TEST_F(Exit, TheQuestionIsBlackOnWhiteAtRowSixteen) {
-  run.console.key(KEY_F10);
+  run.console.key(keys::F10);
   EXPECT_TRUE(run.runUntilWaiting([&] { pollKey(ctx); }));
   EXPECT_EQ(run.row(16, 31, 19), "Exit Program? (Y/N)");
   EXPECT_EQ(run.console.attrAt(16, 31), ATTR_BLACK_ON_WHITE);
@@ -46,7 +46,7 @@ TEST_F(Exit, TheQuestionIsBlackOnWhiteAtRowSixteen) {
 
 TEST_F(Exit, YesWritesTheSettingsAndEndsWithStatusZero) {
   ctx.settings.previousGamesUsed = 6;
-  run.console.key(KEY_F10).keys("y");
+  run.console.key(keys::F10).keys("y");
   try {
     pollKey(ctx);
     FAIL() << "the system did not end";

@@ -83,11 +83,11 @@ TEST_F(MainLoopTest, TheHelpTopicFollowsTheHighlightedItem) {
   };
   for (const Case& c : std::initializer_list<Case>{
            {"at the start", [](HeadlessConsole&) {}, 10},
-           {"Data", [](HeadlessConsole& k) { k.key(KEY_RIGHT); }, 20},
-           {"Missing Data", [](HeadlessConsole& k) { k.key(KEY_RIGHT).key(KEY_DOWN); }, 30},
-           {"Import Data", [](HeadlessConsole& k) { k.key(KEY_RIGHT).key(KEY_END); }, 150},
-           {"F10=Quit", [](HeadlessConsole& k) { k.key(KEY_LEFT); }, 260},
-           {"Current Settings", [](HeadlessConsole& k) { k.alt('s').key(KEY_END); }, 109},
+           {"Data", [](HeadlessConsole& k) { k.key(keys::Right); }, 20},
+           {"Missing Data", [](HeadlessConsole& k) { k.key(keys::Right).key(keys::Down); }, 30},
+           {"Import Data", [](HeadlessConsole& k) { k.key(keys::Right).key(keys::End); }, 150},
+           {"F10=Quit", [](HeadlessConsole& k) { k.key(keys::Left); }, 260},
+           {"Current Settings", [](HeadlessConsole& k) { k.alt('s').key(keys::End); }, 109},
        }) {
     c.script(run.console);
     run.console.pause();
@@ -97,19 +97,19 @@ TEST_F(MainLoopTest, TheHelpTopicFollowsTheHighlightedItem) {
 }
 
 TEST_F(MainLoopTest, EscInTheMenuChangesNothing) {
-  Screen open = screenAfter([](HeadlessConsole& k) { k.key(KEY_RIGHT).key(KEY_DOWN); });
+  Screen open = screenAfter([](HeadlessConsole& k) { k.key(keys::Right).key(keys::Down); });
   Screen afterEsc =
-      screenAfter([](HeadlessConsole& k) { k.key(KEY_RIGHT).key(KEY_DOWN).key(KEY_ESC); });
+      screenAfter([](HeadlessConsole& k) { k.key(keys::Right).key(keys::Down).key(keys::Esc); });
   EXPECT_EQ(firstDifference(afterEsc, open), "");
 }
 
 TEST_F(MainLoopTest, ItemsWhoseCommandsComeLaterDoNothing) {
-  Screen open = screenAfter([](HeadlessConsole& k) { k.key(KEY_RIGHT); });
+  Screen open = screenAfter([](HeadlessConsole& k) { k.key(keys::Right); });
   for (auto script : std::initializer_list<std::function<void(HeadlessConsole&)>>{
-           [](HeadlessConsole& k) { k.key(KEY_RIGHT).key(KEY_ENTER); },
-           [](HeadlessConsole& k) { k.alt('p').key(KEY_ENTER).key(KEY_LEFT); },
+           [](HeadlessConsole& k) { k.key(keys::Right).key(keys::Enter); },
+           [](HeadlessConsole& k) { k.alt('p').key(keys::Enter).key(keys::Left); },
            [](HeadlessConsole& k) {
-             k.key(KEY_RIGHT).key(KEY_END).key(KEY_UP).key(KEY_ENTER).key(KEY_HOME);
+             k.key(keys::Right).key(keys::End).key(keys::Up).key(keys::Enter).key(keys::Home);
            },
        }) {
     EXPECT_EQ(firstDifference(screenAfter(script), open), "");
@@ -120,7 +120,7 @@ TEST_F(MainLoopTest, EnterOnHelpShowsTopicTen) {
   testing::SeasonFolder folder;
   folder.writeHelp({{10, {"", "", "Using the menus", "|"}}});
   ctx.helpIndex = readHelpIndex();
-  run.console.key(KEY_ENTER);
+  run.console.key(keys::Enter);
   runLoop();
   EXPECT_EQ(run.row(10, 11, 15), "Using the menus");
 }
@@ -129,7 +129,7 @@ TEST_F(MainLoopTest, F10EQuitEndsAtOnceWithoutAQuestion) {
   for (bool byMouse : {false, true}) {
     ctx.mousePresent = byMouse;
     if (byMouse) run.console.click(1, 56);
-    if (!byMouse) run.console.key(KEY_LEFT).key(KEY_ENTER);
+    if (!byMouse) run.console.key(keys::Left).key(keys::Enter);
     try {
       runLoop();
       ADD_FAILURE() << "still running";
@@ -141,7 +141,7 @@ TEST_F(MainLoopTest, F10EQuitEndsAtOnceWithoutAQuestion) {
 }
 
 TEST_F(MainLoopTest, F1AndF10WorkInTheMenu) {
-  run.console.key(KEY_RIGHT).key(KEY_F10).keys("n").pause();
+  run.console.key(keys::Right).key(keys::F10).keys("n").pause();
   runLoop();
   EXPECT_EQ(run.console.scriptLeft(), 0u) << "the question took the answer and the menu went on";
   EXPECT_EQ(ctx.helpTopic, 20);
@@ -150,7 +150,7 @@ TEST_F(MainLoopTest, F1AndF10WorkInTheMenu) {
 TEST_F(MainLoopTest, TheClickThatClosesAWindowDoesNotChooseTheItemUnderIt) {
   ctx.mousePresent = true;
   // "Current Settings", closed by a click on "Home Field Advantage..." (row 5).
-  run.console.alt('s').key(KEY_END).key(KEY_ENTER).click(5, 45).pause();
+  run.console.alt('s').key(keys::End).key(keys::Enter).click(5, 45).pause();
   runLoop();
   EXPECT_EQ(ctx.helpTopic, 109);
   EXPECT_EQ(run.console.scriptLeft(), 0u);
@@ -158,13 +158,13 @@ TEST_F(MainLoopTest, TheClickThatClosesAWindowDoesNotChooseTheItemUnderIt) {
 }
 
 TEST_F(MainLoopTest, DosAccessRunsTheShell) {
-  run.console.alt('m').keys("d").key(KEY_ENTER).pause();
+  run.console.alt('m').keys("d").key(keys::Enter).pause();
   runLoop();
   EXPECT_EQ(run.console.shellBanners.size(), 1u);
 }
 
 TEST_F(MainLoopTest, YellowGreenRepaintsTheScreenAndRedrawsTheMenu) {
-  run.console.alt('s').keys("s").key(KEY_ENTER).key(KEY_END).key(KEY_ENTER).pause();
+  run.console.alt('s').keys("s").key(keys::Enter).key(keys::End).key(keys::Enter).pause();
   runLoop();
   EXPECT_EQ(ctx.settings.colourScheme, 7);
   for (int r = 6; r <= 23; ++r) {
@@ -181,7 +181,7 @@ TEST_F(MainLoopTest, YellowGreenRepaintsTheScreenAndRedrawsTheMenu) {
 
 TEST_F(MainLoopTest, EscInTheColourListChangesNothing) {
   Screen before = screenAfter([](HeadlessConsole& k) { k.alt('s').keys("s"); });
-  run.console.alt('s').keys("s").key(KEY_ENTER).key(KEY_END).key(KEY_ESC).pause();
+  run.console.alt('s').keys("s").key(keys::Enter).key(keys::End).key(keys::Esc).pause();
   runLoop();
   EXPECT_EQ(ctx.settings.colourScheme, 3);
   EXPECT_EQ(ctx.colours, *schemeColours(3));
@@ -191,7 +191,7 @@ TEST_F(MainLoopTest, EscInTheColourListChangesNothing) {
 TEST_F(MainLoopTest, WithoutColoursTheColourItemIsPassedBy) {
   ctx.colourDisplay = false;
   buildMainMenu(ctx);
-  run.console.alt('s').key(KEY_END).key(KEY_UP).pause();
+  run.console.alt('s').key(keys::End).key(keys::Up).pause();
   runLoop();
   EXPECT_EQ(ctx.helpTopic, 106) << "from \"Current Settings\" up to \"Delete Import File\"";
   EXPECT_EQ(ctx.screen.at(9, 39).attr, ctx.colours.unavailable);
@@ -199,14 +199,14 @@ TEST_F(MainLoopTest, WithoutColoursTheColourItemIsPassedBy) {
 
 TEST_F(MainLoopTest, TheReportListSetsTheHelpTopicOfTheHighlightedReport) {
   Screen open = screenAfter([](HeadlessConsole& k) { k.alt('r'); });
-  run.console.alt('r').key(KEY_ENTER).key(KEY_DOWN);
+  run.console.alt('r').key(keys::Enter).key(keys::Down);
   runLoop();
   EXPECT_EQ(run.row(4, 45, 8), "Bets    ") << "the list at row 3, column 43";
   EXPECT_EQ(run.row(6, 45, 8), "YTD Bets");
   EXPECT_EQ(ctx.helpTopic, 250);
 
   Screen afterChoice = screenAfter(
-      [](HeadlessConsole& k) { k.alt('r').key(KEY_ENTER).key(KEY_DOWN).key(KEY_ENTER); });
+      [](HeadlessConsole& k) { k.alt('r').key(keys::Enter).key(keys::Down).key(keys::Enter); });
   EXPECT_EQ(firstDifference(afterChoice, open), "") << "no report yet; the list is gone";
 }
 
@@ -219,7 +219,7 @@ namespace {
 TEST_F(MainLoopTest, MiscOpensTheCalculatorAndTheCalendar) {
   ctx.today = {1994, 9, 10};
   run.console.date = ctx.today;
-  run.console.alt('m').key(KEY_ENTER);
+  run.console.alt('m').key(keys::Enter);
   runLoop();
   EXPECT_EQ(run.row(4, 20, 14), "\xB5 Calculator \xC6");
 
@@ -228,7 +228,7 @@ TEST_F(MainLoopTest, MiscOpensTheCalculatorAndTheCalendar) {
   calendar.ctx.today = ctx.today;
   calendar.console.date = ctx.today;
   buildMainMenu(calendar.ctx);
-  calendar.console.alt('m').key(KEY_DOWN).key(KEY_ENTER);
+  calendar.console.alt('m').key(keys::Down).key(keys::Enter);
   ASSERT_TRUE(calendar.runUntilWaiting([&] { runMainLoop(calendar.ctx); }));
   EXPECT_EQ(calendar.row(5, 19, 20), " September  1994    ");
 }

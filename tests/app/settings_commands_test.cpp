@@ -94,7 +94,7 @@ TEST_F(SettingsTest, CurrentSettingsClosesOnAKeyOrAClick) {
 
 TEST_F(SettingsTest, TheWeekFollowsTheHighlightAndEscPutsItBack) {
   Screen original = ctx.screen;
-  run.console.key(KEY_DOWN);
+  run.console.key(keys::Down);
   ASSERT_TRUE(waits(dateOfGamesCommand));
   EXPECT_EQ(ctx.currentWeek, 10) << "the highlighted week is the week while the list is open";
   EXPECT_EQ(ctx.screen.at(13, 45).ch, 0xC9);
@@ -102,11 +102,11 @@ TEST_F(SettingsTest, TheWeekFollowsTheHighlightAndEscPutsItBack) {
 
   ctx.screen = original;
   ctx.currentWeek = 9;
-  run.console.key(KEY_DOWN).key(KEY_DOWN).key(KEY_ESC);
+  run.console.key(keys::Down).key(keys::Down).key(keys::Esc);
   dateOfGamesCommand(ctx);
   EXPECT_EQ(ctx.currentWeek, 9);
   EXPECT_EQ(ctx.screen.cells, original.cells);
-  run.console.key(KEY_DOWN).key(KEY_ENTER);
+  run.console.key(keys::Down).key(keys::Enter);
   dateOfGamesCommand(ctx);
   EXPECT_EQ(ctx.currentWeek, 10);
 }
@@ -123,17 +123,17 @@ TEST_F(SettingsTest, AWeekBelowFourTurnsTheLastYearSwitchOnForGood) {
   ctx.lastYearStats = false;
   rebuildSwitchMarks(ctx);
   // Settings, "Date Of Games...", seven weeks up to week 2; then back down to week 9.
-  run.console.alt('s').key(KEY_ENTER);
-  for (int i = 0; i < 7; ++i) run.console.key(KEY_UP);
-  run.console.key(KEY_ENTER).pause();
+  run.console.alt('s').key(keys::Enter);
+  for (int i = 0; i < 7; ++i) run.console.key(keys::Up);
+  run.console.key(keys::Enter).pause();
   runLoop();
   EXPECT_EQ(ctx.currentWeek, 2);
   EXPECT_TRUE(ctx.lastYearStats);
   EXPECT_EQ(shownMark(LAST_YEAR_ROW), static_cast<std::uint8_t>(CHECK_MARK));
 
-  run.console.alt('s').key(KEY_ENTER);
-  for (int i = 0; i < 7; ++i) run.console.key(KEY_DOWN);
-  run.console.key(KEY_ENTER).pause();
+  run.console.alt('s').key(keys::Enter);
+  for (int i = 0; i < 7; ++i) run.console.key(keys::Down);
+  run.console.key(keys::Enter).pause();
   runLoop();
   EXPECT_EQ(ctx.currentWeek, 9);
   EXPECT_TRUE(ctx.lastYearStats);
@@ -150,7 +150,7 @@ TEST_F(SettingsTest, TheLastYearSwitchToggledOnlyFromWeekFour) {
     ctx.currentWeek = c.week;
     ctx.lastYearStats = c.before;
     rebuildSwitchMarks(ctx);
-    run.console.alt('s').keys("l").key(KEY_ENTER).pause();
+    run.console.alt('s').keys("l").key(keys::Enter).pause();
     runLoop();
     EXPECT_EQ(ctx.lastYearStats, c.after) << c.week;
     EXPECT_EQ(shownMark(LAST_YEAR_ROW), c.after ? 251 : 0) << "redisplayed with the new mark";
@@ -162,12 +162,12 @@ TEST_F(SettingsTest, MissingDataComesBackOnlyWithAnotherWeek) {
     Key move;
     bool availableAgain;
   };
-  for (Case c : {Case{NO_KEY, false}, Case{KEY_UP, true}}) {
+  for (Case c : {Case{keys::None, false}, Case{keys::Up, true}}) {
     SetUp();
     ctx.menu.setUnavailable(MISSING_DATA_ROW, DATA_MENU, true);
-    run.console.alt('s').key(KEY_ENTER);
+    run.console.alt('s').key(keys::Enter);
     if (!c.move.empty()) run.console.key(c.move);
-    run.console.key(KEY_ENTER).pause();
+    run.console.key(keys::Enter).pause();
     runLoop();
     EXPECT_EQ(ctx.menu.isUnavailable(MISSING_DATA_ROW, DATA_MENU), !c.availableAgain);
   }
@@ -183,8 +183,8 @@ TEST_F(SettingsTest, PreviousGamesOpensOnElevenAndEscKeepsIt) {
     std::initializer_list<Key> keys;
     int games;
   };
-  for (const Case& c : {Case{{KEY_UP, KEY_ESC}, 11}, Case{{KEY_HOME, KEY_ENTER}, 4},
-                        Case{{KEY_DOWN, KEY_DOWN, KEY_ENTER}, 6}}) {
+  for (const Case& c : {Case{{keys::Up, keys::Esc}, 11}, Case{{keys::Home, keys::Enter}, 4},
+                        Case{{keys::Down, keys::Down, keys::Enter}, 6}}) {
     for (Key k : c.keys) run.console.key(k);
     previousGamesCommand(ctx);
     EXPECT_EQ(ctx.settings.previousGamesUsed, c.games);
@@ -205,7 +205,7 @@ TEST_F(SettingsTest, ImportDataShowsItsHelpPage) {
   testing::SeasonFolder folder;
   folder.writeHelp({{10, {"", "", "General help", "|"}}, {150, {"", "", "How to import", "|"}}});
   ctx.helpIndex = readHelpIndex();
-  run.console.alt('d').key(KEY_END).key(KEY_ENTER);
+  run.console.alt('d').key(keys::End).key(keys::Enter);
   runLoop();
   EXPECT_EQ(ctx.helpTopic, 150);
   EXPECT_EQ(run.row(10, 11, 13), "How to import");

@@ -84,8 +84,8 @@ TEST_F(MenuBarTest, LeftAndRightWrapAtBothEndsAndTheEndTitlesHaveNoBox) {
     Key key;
     int to;
   };
-  for (Case c : {Case{HELP_MENU, KEY_LEFT, QUIT_MENU}, Case{QUIT_MENU, KEY_RIGHT, HELP_MENU},
-                 Case{DATA_MENU, KEY_LEFT, HELP_MENU}, Case{MISC_MENU, KEY_RIGHT, QUIT_MENU}}) {
+  for (Case c : {Case{HELP_MENU, keys::Left, QUIT_MENU}, Case{QUIT_MENU, keys::Right, HELP_MENU},
+                 Case{DATA_MENU, keys::Left, HELP_MENU}, Case{MISC_MENU, keys::Right, QUIT_MENU}}) {
     SetUp();
     Screen before = ctx.screen;
     bar = {};
@@ -108,9 +108,9 @@ TEST_F(MenuBarTest, UpDownHomeAndEndSkipTheSeparatorAndUnavailableItems) {
     int to;
   };
   for (Case c :
-       {Case{false, 5, KEY_DOWN, 7}, Case{false, 7, KEY_DOWN, 1}, Case{false, 7, KEY_UP, 5},
-        Case{false, 1, KEY_UP, 7}, Case{true, 1, KEY_DOWN, 3}, Case{true, 3, KEY_UP, 1},
-        Case{false, 4, KEY_END, 7}, Case{false, 4, KEY_HOME, 1}}) {
+       {Case{false, 5, keys::Down, 7}, Case{false, 7, keys::Down, 1}, Case{false, 7, keys::Up, 5},
+        Case{false, 1, keys::Up, 7}, Case{true, 1, keys::Down, 3}, Case{true, 3, keys::Up, 1},
+        Case{false, 4, keys::End, 7}, Case{false, 4, keys::Home, 1}}) {
     ctx.menu.setUnavailable(MISSING_DATA_ROW, DATA_MENU, c.missingUnavailable);
     bar = {};
     bar.menuIndex = DATA_MENU;
@@ -128,7 +128,7 @@ TEST_F(MenuBarTest, UpDownHomeAndEndSkipTheSeparatorAndUnavailableItems) {
 TEST_F(MenuBarTest, HomeSkipsAnUnavailableFirstItem) {
   ctx.menu.setUnavailable(1, DATA_MENU, true);
   open(DATA_MENU, 5);
-  run.console.key(KEY_HOME);
+  run.console.key(keys::Home);
   pollScript();
   EXPECT_EQ(bar.itemIndex, 2);
 }
@@ -181,7 +181,7 @@ TEST_F(MenuBarTest, AltWithAnItemLetterHighlightsItAndChoosesIt) {
   run.console.pause();  // Alt is let go
   runMenuBar(ctx, ctx.menu, bar);
   EXPECT_EQ(bar.action, PollAction::Chosen);
-  EXPECT_EQ(bar.key, KEY_ENTER);
+  EXPECT_EQ(bar.key, keys::Enter);
   EXPECT_EQ(bar.itemIndex, 3);
 }
 
@@ -194,10 +194,10 @@ TEST_F(MenuBarTest, AltNeverOpensTheFirstOrLastTitle) {
 }
 
 TEST_F(MenuBarTest, EnterAndEscAreChosenWithTheBoxStillShown) {
-  for (Key key : {KEY_ENTER, KEY_ESC}) {
+  for (Key key : {keys::Enter, keys::Esc}) {
     bar = {};
     bar.menuIndex = DATA_MENU;
-    run.console.key(KEY_DOWN).key(key);
+    run.console.key(keys::Down).key(key);
     pollScript();
     EXPECT_EQ(bar.action, PollAction::Chosen);
     EXPECT_EQ(bar.key, key);
@@ -236,7 +236,7 @@ TEST_F(MenuBarTest, AMenuThatWouldPassColumn80IsPushedLeftWithoutItsRightShadow)
 TEST_F(MenuBarTest, AfterCloseTheScreenIsExactlyAsBeforeInitialise) {
   Screen before = ctx.screen;
   bar.menuIndex = DATA_MENU;
-  run.console.key(KEY_DOWN).key(KEY_RIGHT).key(KEY_RIGHT).key(KEY_RIGHT).key(KEY_DOWN);
+  run.console.key(keys::Down).key(keys::Right).key(keys::Right).key(keys::Right).key(keys::Down);
   pollScript();
   EXPECT_EQ(bar.menuIndex, SETTINGS_MENU);
   bar.action = PollAction::Redisplay;
@@ -273,11 +273,11 @@ TEST_F(MenuBarTest, MouseReleasesChooseOrLeave) {
     Key key;
     int item;
   };
-  for (Case c : {Case{"press and release on an item", DATA_MENU, 6, 15, 6, 15, KEY_ENTER, 4},
-                 Case{"dragged to another item", DATA_MENU, 3, 15, 5, 20, KEY_ENTER, 3},
-                 Case{"released outside bar and box", DATA_MENU, 6, 15, 20, 40, KEY_ESC, 0},
-                 Case{"a title without items", DATA_MENU, 1, 56, 1, 56, KEY_ENTER, 0},
-                 Case{"a click on the separator", DATA_MENU, 8, 15, 8, 15, NO_KEY, 1}}) {
+  for (Case c : {Case{"press and release on an item", DATA_MENU, 6, 15, 6, 15, keys::Enter, 4},
+                 Case{"dragged to another item", DATA_MENU, 3, 15, 5, 20, keys::Enter, 3},
+                 Case{"released outside bar and box", DATA_MENU, 6, 15, 20, 40, keys::Esc, 0},
+                 Case{"a title without items", DATA_MENU, 1, 56, 1, 56, keys::Enter, 0},
+                 Case{"a click on the separator", DATA_MENU, 8, 15, 8, 15, keys::None, 1}}) {
     bar = {};
     bar.menuIndex = c.menu;
     run.console.mousePress(c.pressRow, c.pressColumn);
@@ -297,7 +297,7 @@ TEST_F(MenuBarTest, TheRightButtonIsEscAndWaitsForItsRelease) {
   run.console.mousePress(5, 15, MOUSE_RIGHT).pause(2).mouseRelease(5, 15, MOUSE_RIGHT);
   runMenuBar(ctx, ctx.menu, bar);
   EXPECT_EQ(bar.action, PollAction::Chosen);
-  EXPECT_EQ(bar.key, KEY_ESC);
+  EXPECT_EQ(bar.key, keys::Esc);
   EXPECT_EQ(run.console.scriptLeft(), 0u) << "the poll waited for the release";
 }
 

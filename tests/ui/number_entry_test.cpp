@@ -23,7 +23,7 @@ struct Entry {
     run.ctx.screen.cursor = {FIELD_ROW, FIELD_COLUMN, false, false};
   }
   // Types the keys ("\b" is Backspace), then the ending key, and reads the field.
-  Entry& type(std::string_view keys, Key end = KEY_ENTER) {
+  Entry& type(std::string_view keys, Key end = keys::Enter) {
     run.console.keys(keys).key(end);
     readNumber(run.ctx, value, 5, mode);
     return *this;
@@ -71,7 +71,7 @@ TEST(NumberEntry, WidthFiveFieldsAsTypedAndRead) {
 
 TEST(NumberEntry, EscLeavesTheValueAsItWas) {
   Entry entry;
-  entry.type("42", KEY_ESC);
+  entry.type("42", keys::Esc);
   EXPECT_EQ(entry.mode, ENTRY_ESCAPED);
   EXPECT_EQ(entry.value, UNTOUCHED);
 }
@@ -94,12 +94,12 @@ TEST(NumberEntry, GlobalKeysAreNoKeysToTheField) {
   Entry entry;
   entry.run.ctx.helpTopic = 0;
   entry.run.ctx.globalKeys = [](Context& ctx, Key& key) {
-    if (key == KEY_F1) {
+    if (key == keys::F1) {
       ++ctx.helpTopic;  // stands for the help page shown
-      key = NO_KEY;
+      key = keys::None;
     }
   };
-  entry.run.console.keys("12345").key(KEY_F1).pause(2);
+  entry.run.console.keys("12345").key(keys::F1).pause(2);
   entry.type("");
   EXPECT_EQ(entry.run.ctx.helpTopic, 1);
   EXPECT_EQ(entry.value, 12345) << "F1 did not count as a key into the full field";
@@ -108,14 +108,14 @@ TEST(NumberEntry, GlobalKeysAreNoKeysToTheField) {
 
 TEST(NumberEntry, ScanKeysIntoAFullFieldEmptyItButBackspaceDoesNot) {
   NumberField field = startNumberField(2, ENTRY_MINUS_AND_HALF);
-  EXPECT_EQ(numberFieldKey(field, KEY_LEFT), FieldStep::Ignored);
-  EXPECT_EQ(numberFieldKey(field, KEY_BACKSPACE), FieldStep::Ignored);
+  EXPECT_EQ(numberFieldKey(field, keys::Left), FieldStep::Ignored);
+  EXPECT_EQ(numberFieldKey(field, keys::Backspace), FieldStep::Ignored);
   EXPECT_EQ(numberFieldKey(field, Key::character('.')), FieldStep::Changed);
   EXPECT_EQ(field.text, ".5");
-  EXPECT_EQ(numberFieldKey(field, KEY_BACKSPACE), FieldStep::Changed);
+  EXPECT_EQ(numberFieldKey(field, keys::Backspace), FieldStep::Changed);
   EXPECT_EQ(field.count, 0);
   numberFieldKey(field, Key::character('.'));
-  EXPECT_EQ(numberFieldKey(field, KEY_LEFT), FieldStep::Emptied);
+  EXPECT_EQ(numberFieldKey(field, keys::Left), FieldStep::Emptied);
   EXPECT_TRUE(numberFieldBlank(field));
   EXPECT_FALSE(field.half) << "the half may be typed again";
 }

@@ -108,7 +108,7 @@ TEST_F(PickListTest, TheTeamListHasItsGeometryAndScrollBar) {
   EXPECT_EQ(attr(22, 36), ATTR_SHADOW);
   EXPECT_EQ(attr(22, 35), 7);
 
-  keys({KEY_END});
+  keys({keys::End});
   EXPECT_EQ(list.choice, 28);
   EXPECT_EQ(text(TEAM_TOP, TEAM_TEXT, 7), "Team 12");
   EXPECT_EQ(text(TEAM_BOTTOM, TEAM_TEXT, 7), "Team 28");
@@ -125,9 +125,9 @@ TEST_F(PickListTest, KeysMoveAndScrollWithinTheEntries) {
     int choice;
     int firstShown;
   };
-  for (Case c : {Case{1, KEY_UP, 1, 1}, Case{28, KEY_DOWN, 28, 12}, Case{17, KEY_DOWN, 18, 2},
-                 Case{1, KEY_PGDN, 12, 12}, Case{20, KEY_PGUP, 17, 1}, Case{5, KEY_PGDN, 16, 12},
-                 Case{28, KEY_HOME, 1, 1}, Case{1, Key::character('T'), 2, 1},
+  for (Case c : {Case{1, keys::Up, 1, 1}, Case{28, keys::Down, 28, 12}, Case{17, keys::Down, 18, 2},
+                 Case{1, keys::PgDn, 12, 12}, Case{20, keys::PgUp, 17, 1}, Case{5, keys::PgDn, 16, 12},
+                 Case{28, keys::Home, 1, 1}, Case{1, Key::character('T'), 2, 1},
                  Case{1, Key::character('z'), 1, 1}}) {
     teamList(c.from);
     keys({c.key});
@@ -161,7 +161,7 @@ TEST_F(PickListTest, ALetterScrollsTheMatchIntoView) {
   keys({Key::character('z')});
   EXPECT_EQ(list.choice, 25);
   EXPECT_EQ(text(TEAM_BOTTOM, TEAM_TEXT, 6), "Zebras") << "the last visible row";
-  keys({KEY_HOME, KEY_END, Key::character('T')});
+  keys({keys::Home, keys::End, Key::character('T')});
   EXPECT_EQ(list.choice, 1);
   EXPECT_EQ(text(TEAM_TOP, TEAM_TEXT, 7), "Team 01") << "the first visible row";
 }
@@ -173,9 +173,9 @@ TEST_F(PickListTest, AListThatFitsWrapsRoundWithUpAndDown) {
   EXPECT_EQ(text(6, 45, 8), "YTD Bets");
   EXPECT_EQ(ch(4, 54), 0xBA) << "a plain border, no scroll bar";
   EXPECT_EQ(ch(7, 43), 0xC8);
-  keys({KEY_UP});
+  keys({keys::Up});
   EXPECT_EQ(list.choice, 3);
-  keys({KEY_DOWN});
+  keys({keys::Down});
   EXPECT_EQ(list.choice, 1);
 }
 
@@ -184,11 +184,11 @@ TEST_F(PickListTest, SeparatorsBecomeLinesAndAreSkipped) {
   open();
   EXPECT_EQ(list.items[1], std::string(6, '\xC4'));
   EXPECT_EQ(text(7, 12, 6), std::string(6, '\xC4'));
-  keys({KEY_DOWN});
+  keys({keys::Down});
   EXPECT_EQ(list.choice, 3);
-  keys({KEY_DOWN});
+  keys({keys::Down});
   EXPECT_EQ(list.choice, 6);
-  keys({KEY_UP});
+  keys({keys::Up});
   EXPECT_EQ(list.choice, 3);
   run.console.click(7, 14);
   pollScript();
@@ -203,7 +203,7 @@ TEST_F(PickListTest, AnEmptyListIsTwoBordersAndChoosesNothing) {
   EXPECT_EQ(ch(6, 10), 0xC8);
   EXPECT_EQ(attr(7, 12), ATTR_SHADOW);
   EXPECT_EQ(highlightedRow(5, 6, 12), 0);
-  run.console.key(KEY_DOWN).keys("a").click(6, 12).key(KEY_ENTER);
+  run.console.key(keys::Down).keys("a").click(6, 12).key(keys::Enter);
   pollScript();
   EXPECT_EQ(list.action, PollAction::Chosen);
   EXPECT_EQ(list.choice, 1);
@@ -233,19 +233,19 @@ TEST_F(PickListTest, TheChoiceGivenAtTheStartIsShown) {
 
 TEST_F(PickListTest, EscIsChosenWithTheLastHighlight) {
   teamList();
-  keys({KEY_DOWN, KEY_DOWN, KEY_ESC});
+  keys({keys::Down, keys::Down, keys::Esc});
   EXPECT_EQ(list.action, PollAction::Chosen);
-  EXPECT_EQ(list.key, KEY_ESC);
+  EXPECT_EQ(list.key, keys::Esc);
   EXPECT_EQ(list.choice, 3);
   EXPECT_TRUE(ctx.screen.cursor.visible);
 }
 
 TEST_F(PickListTest, ACallerThatRefusesAChoiceCarriesOnPolling) {
   teamList();
-  keys({KEY_ENTER});
+  keys({keys::Enter});
   ASSERT_EQ(list.action, PollAction::Chosen);
   list.action = PollAction::Poll;
-  keys({KEY_DOWN, KEY_ENTER});
+  keys({keys::Down, keys::Enter});
   EXPECT_EQ(list.action, PollAction::Chosen);
   EXPECT_EQ(list.choice, 2);
   EXPECT_EQ(highlightedRow(TEAM_TOP, TEAM_BOTTOM, 40), 5);
@@ -254,7 +254,7 @@ TEST_F(PickListTest, ACallerThatRefusesAChoiceCarriesOnPolling) {
 TEST_F(PickListTest, CloseGivesBackEveryCell) {
   Screen before = ctx.screen;
   teamList(20);
-  keys({KEY_PGDN, KEY_UP});
+  keys({keys::PgDn, keys::Up});
   list.action = PollAction::Close;
   runPickList(ctx, list);
   EXPECT_EQ(ctx.screen.cells, before.cells);
@@ -272,7 +272,7 @@ TEST_F(PickListTest, ADoubleClickWithinTenTicksChooses) {
     pollScript();
     EXPECT_EQ(list.choice, 5) << c.ticksBetween;
     EXPECT_EQ(list.action == PollAction::Chosen, c.chosen) << c.ticksBetween;
-    EXPECT_EQ(list.key == KEY_ENTER, c.chosen) << c.ticksBetween;
+    EXPECT_EQ(list.key == keys::Enter, c.chosen) << c.ticksBetween;
     list.action = PollAction::Close;
     runPickList(ctx, list);
   }
@@ -331,7 +331,7 @@ TEST_F(PickListTest, TheRightButtonIsEsc) {
   run.console.mousePress(15, 70, MOUSE_RIGHT);
   pollScript();
   EXPECT_EQ(list.action, PollAction::Chosen);
-  EXPECT_EQ(list.key, KEY_ESC);
+  EXPECT_EQ(list.key, keys::Esc);
 }
 
 TEST_F(PickListTest, ClicksThisListDidNotSeeBeginAreIgnored) {

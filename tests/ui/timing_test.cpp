@@ -58,9 +58,9 @@ TEST(Sound, EffectsAndTonesKeepTheirDurationsAndRingOnce) {
 TEST(Input, WaitForKeyOrClickEndsOnAKeyOrAButtonButNotOnAGlobalKey) {
   testing::TestRun run;
   run.ctx.globalKeys = [](Context&, Key& key) {
-    if (key == KEY_F1) key = NO_KEY;
+    if (key == keys::F1) key = keys::None;
   };
-  run.console.key(KEY_F1).pause(3).keys("x").keys("y");
+  run.console.key(keys::F1).pause(3).keys("x").keys("y");
   waitForKeyOrClick(run.ctx);
   EXPECT_EQ(run.console.scriptLeft(), 1u) << "F1 and the pauses kept it waiting; x ended it";
 

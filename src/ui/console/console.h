@@ -46,7 +46,7 @@ class Console {
   virtual void present(const Screen& screen) = 0;
   virtual int displayKind() = 0;
 
-  // Keyboard. readKey never blocks for long: it answers NO_KEY after at most a tick.
+  // Keyboard. readKey never blocks for long: it answers keys::None after at most a tick.
   virtual Key readKey() = 0;
   virtual bool keyPending() = 0;  // a key is already waiting (does not wait, reads nothing)
   virtual bool altKeyDown() = 0;  // true while the key just read was an Alt combination

@@ -25,20 +25,20 @@ HeadlessConsole& HeadlessConsole::alt(char letter) {
 }
 
 HeadlessConsole& HeadlessConsole::pause(int ticks) {
-  for (int i = 0; i < ticks; ++i) add({StepKind::Pause, NO_KEY});
+  for (int i = 0; i < ticks; ++i) add({StepKind::Pause, keys::None});
   return *this;
 }
 
 HeadlessConsole& HeadlessConsole::mouseMove(int row, int column) {
-  return add({StepKind::Move, NO_KEY, row, column});
+  return add({StepKind::Move, keys::None, row, column});
 }
 
 HeadlessConsole& HeadlessConsole::mousePress(int row, int column, int button) {
-  return add({StepKind::Press, NO_KEY, row, column, button});
+  return add({StepKind::Press, keys::None, row, column, button});
 }
 
 HeadlessConsole& HeadlessConsole::mouseRelease(int row, int column, int button) {
-  return add({StepKind::Release, NO_KEY, row, column, button});
+  return add({StepKind::Release, keys::None, row, column, button});
 }
 
 HeadlessConsole& HeadlessConsole::click(int row, int column, int button) {
@@ -76,7 +76,7 @@ Key HeadlessConsole::readKey() {
       mouse_.release(step.button, step.row, step.column);
       break;
   }
-  return NO_KEY;
+  return keys::None;
 }
 
 bool HeadlessConsole::keyPending() {

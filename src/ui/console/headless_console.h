@@ -3,7 +3,7 @@
 // tones, printer bytes and shell calls.
 //
 // Every readKey() takes the next step of the script: a key is answered, a mouse
-// event is applied to the mouse (and NO_KEY answered), a pause answers NO_KEY and
+// event is applied to the mouse (and keys::None answered), a pause answers keys::None and
 // advances the clock one tick. When the script is used up and the system asks for
 // input again, InputExhausted is thrown at once, so a test never hangs.
 #pragma once

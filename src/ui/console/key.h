@@ -19,22 +19,24 @@ struct Key {
   friend constexpr bool operator==(Key, Key) = default;
 };
 
-inline constexpr Key NO_KEY{};
-inline constexpr Key KEY_BACKSPACE = Key::character(8);
-inline constexpr Key KEY_ENTER = Key::character(13);
-inline constexpr Key KEY_ESC = Key::character(27);
-inline constexpr Key KEY_F1 = Key::scanCode(59);
-inline constexpr Key KEY_F10 = Key::scanCode(68);
-inline constexpr Key KEY_HOME = Key::scanCode(71);
-inline constexpr Key KEY_UP = Key::scanCode(72);
-inline constexpr Key KEY_PGUP = Key::scanCode(73);
-inline constexpr Key KEY_LEFT = Key::scanCode(75);
-inline constexpr Key KEY_RIGHT = Key::scanCode(77);
-inline constexpr Key KEY_END = Key::scanCode(79);
-inline constexpr Key KEY_DOWN = Key::scanCode(80);
-inline constexpr Key KEY_PGDN = Key::scanCode(81);
-inline constexpr Key KEY_INS = Key::scanCode(82);
-inline constexpr Key KEY_DEL = Key::scanCode(83);
+namespace keys {
+inline constexpr Key None{};
+inline constexpr Key Backspace = Key::character(8);
+inline constexpr Key Enter = Key::character(13);
+inline constexpr Key Esc = Key::character(27);
+inline constexpr Key F1 = Key::scanCode(59);
+inline constexpr Key F10 = Key::scanCode(68);
+inline constexpr Key Home = Key::scanCode(71);
+inline constexpr Key Up = Key::scanCode(72);
+inline constexpr Key PgUp = Key::scanCode(73);
+inline constexpr Key Left = Key::scanCode(75);
+inline constexpr Key Right = Key::scanCode(77);
+inline constexpr Key End = Key::scanCode(79);
+inline constexpr Key Down = Key::scanCode(80);
+inline constexpr Key PgDn = Key::scanCode(81);
+inline constexpr Key Ins = Key::scanCode(82);
+inline constexpr Key Del = Key::scanCode(83);
+}  // namespace keys
 
 // Function key n (1-10).
 constexpr Key functionKey(int n) {

@@ -150,7 +150,7 @@ Key TerminalConsole::readKey() {
     case InputEvent::Kind::Nothing:
       break;
   }
-  return NO_KEY;
+  return keys::None;
 }
 
 void TerminalConsole::waitForTick() {

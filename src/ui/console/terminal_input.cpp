@@ -93,11 +93,11 @@ InputEvent pointerEvent() {
     if ((event.bstate & b.up) != 0) report.released |= b.bit;
   }
   if (report.pressed == 0 && report.released == 0 && !report.motion) return {};
-  return {InputEvent::Kind::Pointer, NO_KEY, false, report};
+  return {InputEvent::Kind::Pointer, keys::None, false, report};
 }
 
 InputEvent functionKeyEvent(wint_t code) {
-  if (code == KEY_RESIZE) return {InputEvent::Kind::Resize, NO_KEY, false, {}};
+  if (code == KEY_RESIZE) return {InputEvent::Kind::Resize, keys::None, false, {}};
   if (code == KEY_MOUSE) return pointerEvent();
   const char* name = keyname(static_cast<int>(code));
   return name != nullptr ? keyEvent(namedKey(name)) : InputEvent{};
@@ -137,9 +137,9 @@ void TerminalInput::readInto(int waitMs) {
       keep(keyEvent(altKey(SINGLE_SHIFT), true));
       return keep(decode(final));
     }
-    Key alt = behind.got == OK ? altKey(static_cast<char32_t>(behind.c)) : NO_KEY;
+    Key alt = behind.got == OK ? altKey(static_cast<char32_t>(behind.c)) : keys::None;
     if (!alt.empty()) return keep(keyEvent(alt, true));
-    keep(keyEvent(KEY_ESC));
+    keep(keyEvent(keys::Esc));
     raw = behind;
   }
   keep(decode(raw));

@@ -31,31 +31,31 @@ constexpr NamedKey NAMED_KEYS[] = {
     {"KEY_F(8)", functionKey(8)},
     {"KEY_F(9)", functionKey(9)},
     {"KEY_F(10)", functionKey(10)},
-    {"KEY_UP", KEY_UP},
-    {"KEY_DOWN", KEY_DOWN},
-    {"KEY_LEFT", KEY_LEFT},
-    {"KEY_RIGHT", KEY_RIGHT},
-    {"KEY_HOME", KEY_HOME},
-    {"KEY_END", KEY_END},
-    {"KEY_PPAGE", KEY_PGUP},
-    {"KEY_NPAGE", KEY_PGDN},
-    {"KEY_IC", KEY_INS},
-    {"KEY_DC", KEY_DEL},
-    {"KEY_FIND", KEY_HOME},
-    {"KEY_SELECT", KEY_END},
-    {"KEY_ENTER", KEY_ENTER},
-    {"KEY_BACKSPACE", KEY_BACKSPACE},
+    {"KEY_UP", keys::Up},
+    {"KEY_DOWN", keys::Down},
+    {"KEY_LEFT", keys::Left},
+    {"KEY_RIGHT", keys::Right},
+    {"KEY_HOME", keys::Home},
+    {"KEY_END", keys::End},
+    {"KEY_PPAGE", keys::PgUp},
+    {"KEY_NPAGE", keys::PgDn},
+    {"KEY_IC", keys::Ins},
+    {"KEY_DC", keys::Del},
+    {"KEY_FIND", keys::Home},
+    {"KEY_SELECT", keys::End},
+    {"KEY_ENTER", keys::Enter},
+    {"KEY_BACKSPACE", keys::Backspace},
     {"KEY_BTAB", SHIFT_TAB},
-    {"KEY_A1", KEY_HOME},
-    {"KEY_A3", KEY_PGUP},
-    {"KEY_C1", KEY_END},
-    {"KEY_C3", KEY_PGDN},
-    {"ka2", KEY_UP},
-    {"kb1", KEY_LEFT},
-    {"kb3", KEY_RIGHT},
-    {"kc2", KEY_DOWN},
-    {"kpZRO", KEY_INS},
-    {"kpDOT", KEY_DEL},
+    {"KEY_A1", keys::Home},
+    {"KEY_A3", keys::PgUp},
+    {"KEY_C1", keys::End},
+    {"KEY_C3", keys::PgDn},
+    {"ka2", keys::Up},
+    {"kb1", keys::Left},
+    {"kb3", keys::Right},
+    {"kc2", keys::Down},
+    {"kpZRO", keys::Ins},
+    {"kpDOT", keys::Del},
     {"kpADD", Key::character('+')},
     {"kpSUB", Key::character('-')},
     {"kpMUL", Key::character('*')},
@@ -66,24 +66,24 @@ constexpr NamedKey NAMED_KEYS[] = {
 }  // namespace
 
 Key characterKey(char32_t c) {
-  if (c == LINE_FEED || c == CARRIAGE_RETURN) return KEY_ENTER;
-  if (c == BACKSPACE || c == DELETE) return KEY_BACKSPACE;
+  if (c == LINE_FEED || c == CARRIAGE_RETURN) return keys::Enter;
+  if (c == BACKSPACE || c == DELETE) return keys::Backspace;
   if (c < LAST_ASCII) return Key::character(static_cast<std::uint8_t>(c));
   std::optional<std::uint8_t> code = cp437UpperCode(c);
-  return code ? Key::character(*code) : NO_KEY;
+  return code ? Key::character(*code) : keys::None;
 }
 
 Key altKey(char32_t c) {
-  if (c > LAST_ASCII) return NO_KEY;
+  if (c > LAST_ASCII) return keys::None;
   std::uint8_t scan = altScanCode(static_cast<char>(c));
-  return scan != 0 ? Key::scanCode(scan) : NO_KEY;
+  return scan != 0 ? Key::scanCode(scan) : keys::None;
 }
 
 Key namedKey(std::string_view name) {
   for (const NamedKey& k : NAMED_KEYS) {
     if (k.name == name) return k.key;
   }
-  return NO_KEY;
+  return keys::None;
 }
 
 }  // namespace tallyhawk

@@ -1,7 +1,7 @@
 // Keys as a terminal delivers them, turned into the system's keys. A terminal gives
 // either a character (already decoded from UTF-8) or a named key: the name curses
 // gives a function, cursor or keypad key ("KEY_F(1)", "KEY_UP", "kpADD"). Anything
-// the system has no key for decodes to NO_KEY and is ignored.
+// the system has no key for decodes to keys::None and is ignored.
 #pragma once
 
 #include <string_view>

@@ -15,19 +15,19 @@ TEST(TerminalKeys, CharactersBecomeTheSystemsKeys) {
            CharacterCase{U'a', Key::character('a')},
            {U'Z', Key::character('Z')},
            {U' ', Key::character(' ')},
-           {10, KEY_ENTER},
-           {13, KEY_ENTER},
-           {8, KEY_BACKSPACE},
-           {127, KEY_BACKSPACE},
-           {27, KEY_ESC},
+           {10, keys::Enter},
+           {13, keys::Enter},
+           {8, keys::Backspace},
+           {127, keys::Backspace},
+           {27, keys::Esc},
            {9, Key::character(9)},
            {1, Key::character(1)},  // Ctrl-A
            {U'é', Key::character(130)},
            {U'½', Key::character(171)},
            {U'╔', Key::character(201)},
-           {U'€', NO_KEY},  // not in the code page
-           {U'☺', NO_KEY},  // a glyph of a control code, never typed as one
-           {0, NO_KEY},
+           {U'€', keys::None},  // not in the code page
+           {U'☺', keys::None},  // a glyph of a control code, never typed as one
+           {0, keys::None},
        }) {
     EXPECT_EQ(characterKey(c.input), c.key) << "input " << std::uint32_t(c.input);
   }
@@ -40,9 +40,9 @@ TEST(TerminalKeys, EscThenALetterOrDigitIsAnAltKey) {
            {U'x', Key::scanCode(45)},
            {U'1', Key::scanCode(120)},
            {U'0', Key::scanCode(129)},
-           {U'[', NO_KEY},
-           {U' ', NO_KEY},
-           {U'é', NO_KEY},
+           {U'[', keys::None},
+           {U' ', keys::None},
+           {U'é', keys::None},
        }) {
     EXPECT_EQ(altKey(c.input), c.key) << "input " << std::uint32_t(c.input);
   }
@@ -58,33 +58,33 @@ TEST(TerminalKeys, NamedKeysBecomeScanCodesOrCharacters) {
     EXPECT_EQ(namedKey(name), Key::scanCode(static_cast<std::uint8_t>(58 + n))) << name;
   }
   for (Case c : {
-           Case{"KEY_UP", KEY_UP},
-           {"KEY_DOWN", KEY_DOWN},
-           {"KEY_LEFT", KEY_LEFT},
-           {"KEY_RIGHT", KEY_RIGHT},
-           {"KEY_HOME", KEY_HOME},
-           {"KEY_END", KEY_END},
-           {"KEY_PPAGE", KEY_PGUP},
-           {"KEY_NPAGE", KEY_PGDN},
-           {"KEY_IC", KEY_INS},
-           {"KEY_DC", KEY_DEL},
-           {"KEY_ENTER", KEY_ENTER},
-           {"KEY_BACKSPACE", KEY_BACKSPACE},
+           Case{"KEY_UP", keys::Up},
+           {"KEY_DOWN", keys::Down},
+           {"KEY_LEFT", keys::Left},
+           {"KEY_RIGHT", keys::Right},
+           {"KEY_HOME", keys::Home},
+           {"KEY_END", keys::End},
+           {"KEY_PPAGE", keys::PgUp},
+           {"KEY_NPAGE", keys::PgDn},
+           {"KEY_IC", keys::Ins},
+           {"KEY_DC", keys::Del},
+           {"KEY_ENTER", keys::Enter},
+           {"KEY_BACKSPACE", keys::Backspace},
            {"KEY_BTAB", Key::scanCode(15)},
-           {"KEY_A1", KEY_HOME},  // the keypad as cursor keys
-           {"KEY_A3", KEY_PGUP},
-           {"KEY_C1", KEY_END},
-           {"KEY_C3", KEY_PGDN},
-           {"ka2", KEY_UP},
-           {"kc2", KEY_DOWN},
-           {"kpDOT", KEY_DEL},
+           {"KEY_A1", keys::Home},  // the keypad as cursor keys
+           {"KEY_A3", keys::PgUp},
+           {"KEY_C1", keys::End},
+           {"KEY_C3", keys::PgDn},
+           {"ka2", keys::Up},
+           {"kc2", keys::Down},
+           {"kpDOT", keys::Del},
            {"kpADD", Key::character('+')},
            {"kpMUL", Key::character('*')},
-           {"KEY_B2", NO_KEY},
-           {"KEY_F(11)", NO_KEY},
-           {"KEY_MOUSE", NO_KEY},
-           {"kUP5", NO_KEY},
-           {"", NO_KEY},
+           {"KEY_B2", keys::None},
+           {"KEY_F(11)", keys::None},
+           {"KEY_MOUSE", keys::None},
+           {"kUP5", keys::None},
+           {"", keys::None},
        }) {
     EXPECT_EQ(namedKey(c.name), c.key) << c.name;
   }
