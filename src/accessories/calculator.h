@@ -3,7 +3,7 @@
 // strictly left to right, and every number and running result gets its own line.
 #pragma once
 
-#include "app/context.h"
+#include "session/context.h"
 
 namespace tallyhawk {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/context.h"
+#include "session/context.h"
 #include "ui/console/key.h"
 
 namespace tallyhawk {

@@ -5,7 +5,7 @@
 // exact for the years 1901 to 2099.
 #pragma once
 
-#include "app/context.h"
+#include "session/context.h"
 
 namespace tallyhawk {
 

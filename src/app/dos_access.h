@@ -2,7 +2,7 @@
 // same screen.
 #pragma once
 
-#include "app/context.h"
+#include "session/context.h"
 
 namespace tallyhawk {
 

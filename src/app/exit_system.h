@@ -2,7 +2,7 @@
 // is the only moment the settings are written.
 #pragma once
 
-#include "app/context.h"
+#include "session/context.h"
 
 namespace tallyhawk {
 

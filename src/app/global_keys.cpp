@@ -15,4 +15,8 @@ void handleGlobalKeys(Context& ctx, Key& key) {
   }
 }
 
+void installGlobalKeys(Context& ctx) {
+  ctx.globalKeys = [&ctx](Key& key) { handleGlobalKeys(ctx, key); };
+}
+
 }  // namespace tallyhawk

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/context.h"
+#include "session/context.h"
 #include "app/program_exit.h"
 #include "app/startup.h"
 #include "season/data_file.h"

@@ -15,7 +15,7 @@
 #include "app/settings_commands.h"
 #include "ui/input.h"
 #include "ui/menu_bar.h"
-#include "ui/screen_colours_command.h"
+#include "app/screen_colours_command.h"
 
 namespace tallyhawk {
 namespace {

@@ -3,7 +3,7 @@
 // from the dispatch table.
 #pragma once
 
-#include "app/context.h"
+#include "session/context.h"
 
 namespace tallyhawk {
 

@@ -2,7 +2,7 @@
 // topic following the highlighted one.
 #pragma once
 
-#include "app/context.h"
+#include "session/context.h"
 
 namespace tallyhawk {
 

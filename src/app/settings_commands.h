@@ -4,7 +4,7 @@
 // settings reach CONFIG.DAT at the exit.
 #pragma once
 
-#include "app/context.h"
+#include "session/context.h"
 
 namespace tallyhawk {
 

@@ -53,7 +53,7 @@ void loadRunState(Context& ctx, const CommandLine& commandLine) {
   ctx.config = openConfig();
   ctx.settings = readSettings(*ctx.config);
   if (commandLine.monochromeScheme) ctx.settings.colourScheme = MONOCHROME_SCHEME;
-  applyColourScheme(ctx);
+  applyColourScheme(ctx.colours, ctx.settings.colourScheme);
 }
 
 void showOpeningBox(Context& ctx) {
@@ -85,7 +85,7 @@ std::optional<std::string> startupProblem(Context& ctx) {
 void startUp(Context& ctx, const CommandLine& commandLine) {
   ctx.settings = Settings{};
   ctx.helpTopic = 10;
-  ctx.globalKeys = handleGlobalKeys;
+  installGlobalKeys(ctx);
   ctx.mousePresent = ctx.console.mousePresent();
   int kind = ctx.console.displayKind();
   ctx.colourDisplay = !commandLine.monochromeDisplay &&

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/context.h"
+#include "session/context.h"
 
 namespace tallyhawk {
 

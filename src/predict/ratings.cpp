@@ -160,28 +160,25 @@ MatchupRating rateTotals(const TeamTotals& home, const TeamTotals& away, int gam
   return rating;
 }
 
-MatchupTotals gatherMatchup(Context& ctx, int homeTeam, int awayTeam) {
-  const int week = ctx.currentWeek;
-  const int gamesUsed = ctx.settings.previousGamesUsed;
+MatchupTotals gatherMatchup(const SeasonFile& schedule, std::optional<SeasonFile>& lastSeason,
+                            const RatingOptions& options, int homeTeam, int awayTeam) {
+  const int gamesUsed = options.gamesUsed;
   MatchupTotals totals;
-  {
-    SeasonFile season = openSeason(Season::This);
-    if (week < NEUTRAL_WEEK) totals.homeField = readHomeField(season, homeTeam);
-    gatherThisSeason(totals.home, season, homeTeam, week, gamesUsed);
-    gatherThisSeason(totals.away, season, awayTeam, week, gamesUsed);
-  }
-  // Last season is opened only when a team is short of games.
-  if (ctx.lastYearStats && (totals.home.games < gamesUsed || totals.away.games < gamesUsed)) {
-    SeasonFile lastSeason = openSeason(Season::Last);
-    topUpFromLastSeason(totals.home, lastSeason, homeTeam, gamesUsed);
-    topUpFromLastSeason(totals.away, lastSeason, awayTeam, gamesUsed);
+  if (options.week < NEUTRAL_WEEK) totals.homeField = readHomeField(schedule, homeTeam);
+  gatherThisSeason(totals.home, schedule, homeTeam, options.week, gamesUsed);
+  gatherThisSeason(totals.away, schedule, awayTeam, options.week, gamesUsed);
+  if (options.lastYearStats && (totals.home.games < gamesUsed || totals.away.games < gamesUsed)) {
+    if (!lastSeason) lastSeason = openSeason(Season::Last);
+    topUpFromLastSeason(totals.home, *lastSeason, homeTeam, gamesUsed);
+    topUpFromLastSeason(totals.away, *lastSeason, awayTeam, gamesUsed);
   }
   return totals;
 }
 
-MatchupRating rateMatchup(Context& ctx, int homeTeam, int awayTeam) {
-  MatchupTotals totals = gatherMatchup(ctx, homeTeam, awayTeam);
-  return rateTotals(totals.home, totals.away, ctx.settings.previousGamesUsed, totals.homeField);
+MatchupRating rateMatchup(const SeasonFile& schedule, std::optional<SeasonFile>& lastSeason,
+                          const RatingOptions& options, int homeTeam, int awayTeam) {
+  MatchupTotals totals = gatherMatchup(schedule, lastSeason, options, homeTeam, awayTeam);
+  return rateTotals(totals.home, totals.away, options.gamesUsed, totals.homeField);
 }
 
 }  // namespace tallyhawk

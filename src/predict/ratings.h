@@ -7,8 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
-#include "app/context.h"
 #include "season/records.h"
 #include "season/season_files.h"
 
@@ -52,16 +52,25 @@ struct MatchupTotals {
   int homeField = 0;
 };
 
-// Gathers both teams' games for ctx.currentWeek with ctx.settings.previousGamesUsed
-// and ctx.lastYearStats, and reads the home team's advantage (none in the final).
-// The season files are open for this call only.
-MatchupTotals gatherMatchup(Context& ctx, int homeTeam, int awayTeam);
+// What a rating depends on besides the files.
+struct RatingOptions {
+  int week = 1;       // the games before this week count
+  int gamesUsed = 11;  // previousGamesUsed, 4-11
+  bool lastYearStats = false;  // top up from last season's final games
+};
+
+// Gathers both teams' games from the schedule and reads the home team's advantage
+// (none in the final). Last season is opened into `lastSeason` only when the switch
+// is on and a team is short of games, and is kept there for the caller's next game.
+MatchupTotals gatherMatchup(const SeasonFile& schedule, std::optional<SeasonFile>& lastSeason,
+                            const RatingOptions& options, int homeTeam, int awayTeam);
 
 // The figures of a game from the two teams' totals: no files, no state.
 MatchupRating rateTotals(const TeamTotals& home, const TeamTotals& away, int gamesUsed,
                          int homeField);
 
 // gatherMatchup, then rateTotals.
-MatchupRating rateMatchup(Context& ctx, int homeTeam, int awayTeam);
+MatchupRating rateMatchup(const SeasonFile& schedule, std::optional<SeasonFile>& lastSeason,
+                          const RatingOptions& options, int homeTeam, int awayTeam);
 
 }  // namespace tallyhawk

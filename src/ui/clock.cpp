@@ -12,13 +12,13 @@ namespace {
 
 constexpr int SECONDS_PER_DAY = 24 * 3600;
 
-int shownTime(Context& ctx) {
-  return (ctx.console.secondsSinceMidnight() + 1) % SECONDS_PER_DAY;
+int shownTime(Display& display) {
+  return (display.console.secondsSinceMidnight() + 1) % SECONDS_PER_DAY;
 }
 
-void writeClock(Context& ctx, int seconds) {
-  ClockState& clock = ctx.ui.clock;
-  putTextAt(ctx.screen, clockText(seconds), clock.row, clock.column, clock.attr);
+void writeClock(Display& display, int seconds) {
+  ClockState& clock = display.ui.clock;
+  putTextAt(display.screen, clockText(seconds), clock.row, clock.column, clock.attr);
   clock.shownSecond = seconds;
 }
 
@@ -34,19 +34,19 @@ std::string clockText(int secondsSinceMidnight) {
   return text;
 }
 
-void clockStart(Context& ctx, int row, int column, std::uint8_t attr) {
-  ctx.ui.clock = {true, row, column, attr, -1};
-  writeClock(ctx, shownTime(ctx));
+void clockStart(Display& display, int row, int column, std::uint8_t attr) {
+  display.ui.clock = {true, row, column, attr, -1};
+  writeClock(display, shownTime(display));
 }
 
-void clockStop(Context& ctx) {
-  ctx.ui.clock.running = false;
+void clockStop(Display& display) {
+  display.ui.clock.running = false;
 }
 
-void serviceClock(Context& ctx) {
-  if (!ctx.ui.clock.running) return;
-  int seconds = shownTime(ctx);
-  if (seconds != ctx.ui.clock.shownSecond) writeClock(ctx, seconds);
+void serviceClock(Display& display) {
+  if (!display.ui.clock.running) return;
+  int seconds = shownTime(display);
+  if (seconds != display.ui.clock.shownSecond) writeClock(display, seconds);
 }
 
 }  // namespace tallyhawk

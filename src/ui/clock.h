@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "app/context.h"
+#include "ui/display.h"
 
 namespace tallyhawk {
 
-void clockStart(Context& ctx, int row, int column, std::uint8_t attr);
-void clockStop(Context& ctx);
+void clockStart(Display& display, int row, int column, std::uint8_t attr);
+void clockStop(Display& display);
 // Rewrites the clock when the second it shows has passed; called by the input polls.
-void serviceClock(Context& ctx);
+void serviceClock(Display& display);
 // "hh:mm:ss am" for a time of day in seconds since midnight.
 std::string clockText(int secondsSinceMidnight);
 

@@ -1,7 +1,5 @@
 #include "ui/colour_scheme.h"
 
-#include "app/context.h"
-
 namespace tallyhawk {
 namespace {
 
@@ -23,8 +21,8 @@ std::optional<ColourSlots> schemeColours(int scheme) {
   return SCHEMES[static_cast<std::size_t>(scheme - 1)];
 }
 
-void applyColourScheme(Context& ctx) {
-  if (auto slots = schemeColours(ctx.settings.colourScheme)) ctx.colours = *slots;
+void applyColourScheme(ColourSlots& slots, int scheme) {
+  if (auto chosen = schemeColours(scheme)) slots = *chosen;
 }
 
 }  // namespace tallyhawk

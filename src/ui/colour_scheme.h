@@ -30,15 +30,14 @@ inline constexpr std::array<const char*, SCHEME_COUNT> SCHEME_NAMES = {
 std::optional<ColourSlots> schemeColours(int scheme);
 
 // Derived colours.
-constexpr std::uint8_t titleHighlight(const ColourSlots& c) {  // also the data-entry clock
+constexpr std::uint8_t titleHighlight(const ColourSlots& c) {  // the data-entry clock
   return static_cast<std::uint8_t>(c.bar / 16 + 8);
 }
 constexpr std::uint8_t reversedBox(const ColourSlots& c) {  // the pick list's scroll bar
   return static_cast<std::uint8_t>((c.box % 8) * 16 + c.box / 16);
 }
 
-struct Context;
-// Sets the slots for settings.colourScheme; a number outside 1-7 leaves them as they are.
-void applyColourScheme(Context& ctx);
+// Sets the slots for scheme 1-7; another number leaves them as they are.
+void applyColourScheme(ColourSlots& slots, int scheme);
 
 }  // namespace tallyhawk

@@ -5,94 +5,86 @@
 namespace tallyhawk {
 namespace {
 
-void showScreen(Context& ctx) {
-  serviceClock(ctx);
-  ctx.console.present(ctx.screen);
+void showScreen(Display& display) {
+  serviceClock(display);
+  display.console.present(display.screen);
 }
 
 }  // namespace
 
-Key readKey(Context& ctx) {
-  showScreen(ctx);
-  return ctx.console.readKey();
+Key readKey(Display& display) {
+  showScreen(display);
+  return display.console.readKey();
 }
 
-bool keyPending(Context& ctx) {
-  showScreen(ctx);
-  return ctx.console.keyPending();
+bool keyPending(Display& display) {
+  showScreen(display);
+  return display.console.keyPending();
 }
 
-bool altKeyDown(Context& ctx) {
-  return ctx.console.altKeyDown();
+bool altKeyDown(Display& display) {
+  return display.console.altKeyDown();
 }
 
-void offerGlobalKeys(Context& ctx, Key& key) {
-  if (ctx.globalKeys && !key.empty()) ctx.globalKeys(ctx, key);
+void offerGlobalKeys(Display& display, Key& key) {
+  if (display.globalKeys && !key.empty()) display.globalKeys(key);
 }
 
-Key pollKey(Context& ctx) {
-  Key key = readKey(ctx);
-  offerGlobalKeys(ctx, key);
+Key pollKey(Display& display) {
+  Key key = readKey(display);
+  offerGlobalKeys(display, key);
   return key;
 }
 
-MouseState mouseState(Context& ctx) {
-  if (!ctx.mousePresent) return {};
-  return ctx.console.mouse().state();
+MouseState mouseState(Display& display) {
+  if (!display.mousePresent) return {};
+  return display.console.mouse().state();
 }
 
-MousePresses mousePresses(Context& ctx, int button) {
-  if (!ctx.mousePresent) return {};
-  return ctx.console.mouse().takePresses(button);
+MousePresses mousePresses(Display& display, int button) {
+  if (!display.mousePresent) return {};
+  return display.console.mouse().takePresses(button);
 }
 
-void mouseSetRange(Context& ctx, Rect range) {
-  if (ctx.mousePresent) ctx.console.mouse().setRange({range.r1, range.c1, range.r2, range.c2});
+void mouseSetRange(Display& display, Rect range) {
+  if (display.mousePresent) display.console.mouse().setRange({range.r1, range.c1, range.r2, range.c2});
 }
 
-MouseTracker mouseSaveState(Context& ctx) {
-  return ctx.mousePresent ? ctx.console.mouse() : MouseTracker{};
+MouseTracker mouseSaveState(Display& display) {
+  return display.mousePresent ? display.console.mouse() : MouseTracker{};
 }
 
-void mouseRestoreState(Context& ctx, const MouseTracker& saved) {
-  if (ctx.mousePresent) ctx.console.mouse() = saved;
+void mouseRestoreState(Display& display, const MouseTracker& saved) {
+  if (display.mousePresent) display.console.mouse() = saved;
 }
 
-// A terminal draws its own pointer; the count keeps hides and shows paired.
-void mouseShow(Context& ctx) {
-  --ctx.ui.mouseHides;
-}
-void mouseHide(Context& ctx) {
-  ++ctx.ui.mouseHides;
+std::uint32_t tickCount(Display& display) {
+  return display.console.tickCount();
 }
 
-std::uint32_t tickCount(Context& ctx) {
-  return ctx.console.tickCount();
-}
-
-void waitTicks(Context& ctx, int n) {
-  showScreen(ctx);
+void waitTicks(Display& display, int n) {
+  showScreen(display);
   for (int i = 0; i < n; ++i) {
-    ctx.console.waitForTick();
-    serviceClock(ctx);
+    display.console.waitForTick();
+    serviceClock(display);
   }
-  ctx.console.present(ctx.screen);
+  display.console.present(display.screen);
 }
 
-std::optional<Key> waitForKeyOrRightButton(Context& ctx) {
+std::optional<Key> waitForKeyOrRightButton(Display& display) {
   constexpr int RIGHT_BUTTON_ONLY = 1 << MOUSE_RIGHT;
   for (;;) {
-    Key key = readKey(ctx);
-    if (mouseState(ctx).buttons == RIGHT_BUTTON_ONLY) return std::nullopt;
-    offerGlobalKeys(ctx, key);
+    Key key = readKey(display);
+    if (mouseState(display).buttons == RIGHT_BUTTON_ONLY) return std::nullopt;
+    offerGlobalKeys(display, key);
     if (!key.empty()) return key;
   }
 }
 
-void waitForKeyOrClick(Context& ctx) {
+void waitForKeyOrClick(Display& display) {
   for (;;) {
-    Key key = pollKey(ctx);
-    if (!key.empty() || mouseState(ctx).buttons != 0) return;
+    Key key = pollKey(display);
+    if (!key.empty() || mouseState(display).buttons != 0) return;
   }
 }
 

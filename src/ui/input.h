@@ -5,39 +5,37 @@
 
 #include <optional>
 
-#include "app/context.h"
+#include "ui/display.h"
 #include "ui/console/key.h"
 #include "ui/console/mouse.h"
 
 namespace tallyhawk {
 
-Key readKey(Context& ctx);      // never waits longer than a tick
-bool keyPending(Context& ctx);  // a key is already waiting
-bool altKeyDown(Context& ctx);
+Key readKey(Display& display);      // never waits longer than a tick
+bool keyPending(Display& display);  // a key is already waiting
+bool altKeyDown(Display& display);
 // Offers the key to F1 and F10; an emptied key means no key.
-void offerGlobalKeys(Context& ctx, Key& key);
+void offerGlobalKeys(Display& display, Key& key);
 // readKey, then the global keys.
-Key pollKey(Context& ctx);
+Key pollKey(Display& display);
 
 // The mouse answers zeros, and ignores requests, when there is no mouse.
-MouseState mouseState(Context& ctx);
-MousePresses mousePresses(Context& ctx, int button);
-void mouseSetRange(Context& ctx, Rect range);
-MouseTracker mouseSaveState(Context& ctx);
-void mouseRestoreState(Context& ctx, const MouseTracker& saved);
-void mouseShow(Context& ctx);
-void mouseHide(Context& ctx);
+MouseState mouseState(Display& display);
+MousePresses mousePresses(Display& display, int button);
+void mouseSetRange(Display& display, Rect range);
+MouseTracker mouseSaveState(Display& display);
+void mouseRestoreState(Display& display, const MouseTracker& saved);
 
-std::uint32_t tickCount(Context& ctx);
+std::uint32_t tickCount(Display& display);
 // Waits until the tick counter has changed n times (n <= 0: not at all).
-void waitTicks(Context& ctx, int n);
+void waitTicks(Display& display, int n);
 
 // Waits until a key (after F1 and F10 had their say) or any mouse button; the key is
 // discarded.
-void waitForKeyOrClick(Context& ctx);
+void waitForKeyOrClick(Display& display);
 
 // Waits for a key (after F1 and F10 had their say); nothing when the right mouse
 // button alone is held, which the views that close on it take as Esc.
-std::optional<Key> waitForKeyOrRightButton(Context& ctx);
+std::optional<Key> waitForKeyOrRightButton(Display& display);
 
 }  // namespace tallyhawk

@@ -136,67 +136,65 @@ int titleByLetter(const MenuTable& menu, char letter) {
 
 // --- drawing ---
 
-void drawBar(Context& ctx, const MenuTable& menu, const std::vector<TitleSpan>& titles) {
-  putTextAt(ctx.screen, std::string(SCREEN_COLS, ' '), MENU_BAR_ROW, 1, ctx.colours.bar);
+void drawBar(Display& display, const MenuTable& menu, const std::vector<TitleSpan>& titles) {
+  putTextAt(display.screen, std::string(SCREEN_COLS, ' '), MENU_BAR_ROW, 1, display.colours.bar);
   for (int c = 0; c < menu.columns(); ++c) {
-    putTextAt(ctx.screen, menu.at(0, c), MENU_BAR_ROW,
-              titles[static_cast<std::size_t>(c)].start + 1, ctx.colours.bar);
+    putTextAt(display.screen, menu.at(0, c), MENU_BAR_ROW,
+              titles[static_cast<std::size_t>(c)].start + 1, display.colours.bar);
   }
 }
 
-void paintTitle(Context& ctx, const TitleSpan& title, std::uint8_t attr) {
-  paintRect(ctx.screen, {MENU_BAR_ROW, title.start, MENU_BAR_ROW, title.end}, attr);
+void paintTitle(Display& display, const TitleSpan& title, std::uint8_t attr) {
+  paintRect(display.screen, {MENU_BAR_ROW, title.start, MENU_BAR_ROW, title.end}, attr);
 }
 
-void drawBox(Context& ctx, const MenuTable& menu, const MenuBoxLayout& box) {
-  const ColourSlots& colours = ctx.colours;
+void drawBox(Display& display, const MenuTable& menu, const MenuBoxLayout& box) {
+  const ColourSlots& colours = display.colours;
   auto w = static_cast<std::size_t>(box.width);
-  mouseHide(ctx);
-  putTextAt(ctx.screen, BOX_TOP_LEFT + std::string(w + 2, BOX_DOUBLE_LINE) + BOX_TOP_RIGHT,
+  putTextAt(display.screen, BOX_TOP_LEFT + std::string(w + 2, BOX_DOUBLE_LINE) + BOX_TOP_RIGHT,
             BOX_TOP_ROW, box.left, colours.box);
   for (int i = 1; i <= box.count; ++i) {
     int row = i + ITEM_ROW_OFFSET;
     const std::string& text = menu.at(i, box.menu);
     if (isSeparator(text)) {
-      putTextAt(ctx.screen, BOX_TEE_LEFT + std::string(w + 2, BOX_SINGLE_LINE) + BOX_TEE_RIGHT, row,
+      putTextAt(display.screen, BOX_TEE_LEFT + std::string(w + 2, BOX_SINGLE_LINE) + BOX_TEE_RIGHT, row,
                 box.left, colours.box);
       continue;
     }
     std::string padded = text;
     padded.resize(w, ' ');
-    putTextAt(ctx.screen, std::string{BOX_SIDE, ' '}, row, box.left, colours.box);
-    putTextAt(ctx.screen, padded, row, box.left + 2,
+    putTextAt(display.screen, std::string{BOX_SIDE, ' '}, row, box.left, colours.box);
+    putTextAt(display.screen, padded, row, box.left + 2,
               menu.isUnavailable(i, box.menu) ? colours.unavailable : colours.item);
-    putTextAt(ctx.screen, std::string{' ', BOX_SIDE}, row, box.left + box.width + 2, colours.box);
+    putTextAt(display.screen, std::string{' ', BOX_SIDE}, row, box.left + box.width + 2, colours.box);
   }
-  putTextAt(ctx.screen, BOX_BOTTOM_LEFT + std::string(w + 2, BOX_SINGLE_LINE) + BOX_BOTTOM_RIGHT,
+  putTextAt(display.screen, BOX_BOTTOM_LEFT + std::string(w + 2, BOX_SINGLE_LINE) + BOX_BOTTOM_RIGHT,
             box.count + 3, box.left, colours.box);
-  mouseShow(ctx);
   // A box pushed against column 80 has no room for its right shadow.
   if (box.interiorEnd + 2 < SCREEN_COLS) {
-    paintRect(ctx.screen, {3, box.interiorEnd + 2, box.count + 4, box.interiorEnd + 3},
+    paintRect(display.screen, {3, box.interiorEnd + 2, box.count + 4, box.interiorEnd + 3},
               ATTR_SHADOW);
   }
-  paintRect(ctx.screen, {box.count + 4, box.left + 2, box.count + 4, box.interiorEnd + 1},
+  paintRect(display.screen, {box.count + 4, box.left + 2, box.count + 4, box.interiorEnd + 1},
             ATTR_SHADOW);
 }
 
-void removeBox(Context& ctx, MenuBarEngine& engine) {
+void removeBox(Display& display, MenuBarEngine& engine) {
   if (engine.savedBox.empty()) return;
-  restoreRect(ctx.screen, engine.savedBoxArea, engine.savedBox);
+  restoreRect(display.screen, engine.savedBoxArea, engine.savedBox);
   engine.savedBox.clear();
 }
 
 // Shows the menu of bar.menuIndex. The area under a box is saved only where a box
 // was not already standing, so a menu shown again in place never saves itself.
-void showMenu(Context& ctx, const MenuTable& menu, MenuBarState& bar, bool initialise) {
+void showMenu(Display& display, const MenuTable& menu, MenuBarState& bar, bool initialise) {
   MenuBarEngine& e = bar.engine;
   MenuBoxLayout box =
       layoutFor(menu, bar.menuIndex, e.titles[static_cast<std::size_t>(bar.menuIndex)]);
   bool sameMenu = !initialise && box.menu == e.shown.menu;
-  if (!sameMenu && e.shown.menu >= 0) paintTitle(ctx, e.shown.title, ctx.colours.bar);
-  if (!sameMenu || boxArea(box) != e.savedBoxArea) removeBox(ctx, e);
-  paintTitle(ctx, box.title, titleHighlight(ctx.colours));
+  if (!sameMenu && e.shown.menu >= 0) paintTitle(display, e.shown.title, display.colours.bar);
+  if (!sameMenu || boxArea(box) != e.savedBoxArea) removeBox(display, e);
+  paintTitle(display, box.title, titleHighlight(display.colours));
 
   if (bar.itemIndex < 0 || bar.itemIndex > box.count ||
       (bar.itemIndex != 0 && !selectable(menu, box.menu, bar.itemIndex))) {
@@ -208,30 +206,30 @@ void showMenu(Context& ctx, const MenuTable& menu, MenuBarState& bar, bool initi
   if (!box.hasBox()) return;
   if (e.savedBox.empty()) {
     e.savedBoxArea = boxArea(box);
-    e.savedBox = saveRect(ctx.screen, e.savedBoxArea);
+    e.savedBox = saveRect(display.screen, e.savedBoxArea);
   }
-  drawBox(ctx, menu, box);
+  drawBox(display, menu, box);
 }
 
-void highlight(Context& ctx, MenuBarState& bar) {
+void highlight(Display& display, MenuBarState& bar) {
   MenuBarEngine& e = bar.engine;
   const MenuBoxLayout& box = e.shown;
   if (box.hasBox() && box.hasAvailableItems) {
     auto paintItem = [&](int item, std::uint8_t attr) {
       int row = item + ITEM_ROW_OFFSET;
-      paintRect(ctx.screen, {row, box.left + 1, row, box.interiorEnd}, attr);
+      paintRect(display.screen, {row, box.left + 1, row, box.interiorEnd}, attr);
     };
-    if (e.paintedItem != 0) paintItem(e.paintedItem, ctx.colours.item);
-    if (bar.itemIndex != 0) paintItem(bar.itemIndex, ctx.colours.highlight);
+    if (e.paintedItem != 0) paintItem(e.paintedItem, display.colours.item);
+    if (bar.itemIndex != 0) paintItem(bar.itemIndex, display.colours.highlight);
   }
   e.paintedItem = bar.itemIndex;
-  ctx.screen.cursor.row = bar.itemIndex + ITEM_ROW_OFFSET;
-  ctx.screen.cursor.column = box.left + 1;
+  display.screen.cursor.row = bar.itemIndex + ITEM_ROW_OFFSET;
+  display.screen.cursor.column = box.left + 1;
 }
 
 // --- one poll ---
 
-void pressAt(Context& ctx, const MenuTable& menu, MenuBarState& bar, int row, int column) {
+void pressAt(Display& display, const MenuTable& menu, MenuBarState& bar, int row, int column) {
   MenuBarEngine& e = bar.engine;
   if (onItem(e.shown, row, column)) {
     int item = row - ITEM_ROW_OFFSET;
@@ -244,7 +242,7 @@ void pressAt(Context& ctx, const MenuTable& menu, MenuBarState& bar, int row, in
     bar.itemIndex = 0;
     if (title >= 0 && title != bar.menuIndex) {
       bar.menuIndex = title;
-      showMenu(ctx, menu, bar, false);
+      showMenu(display, menu, bar, false);
       bar.itemIndex = 0;  // no item until the button is let go
     }
     e.releasePending = true;
@@ -252,10 +250,10 @@ void pressAt(Context& ctx, const MenuTable& menu, MenuBarState& bar, int row, in
     bar.itemIndex = 0;
     e.releasePending = true;
   }
-  highlight(ctx, bar);
+  highlight(display, bar);
 }
 
-void releaseAt(Context& ctx, const MenuTable& menu, MenuBarState& bar, int row, int column) {
+void releaseAt(Display& display, const MenuTable& menu, MenuBarState& bar, int row, int column) {
   const MenuBoxLayout& box = bar.engine.shown;
   if (onItem(box, row, column)) {
     if (bar.itemIndex != 0) bar.key = keys::Enter;
@@ -265,16 +263,16 @@ void releaseAt(Context& ctx, const MenuTable& menu, MenuBarState& bar, int row, 
       bar.key = keys::Enter;
     } else {
       bar.itemIndex = firstSelectable(menu, box);
-      highlight(ctx, bar);
+      highlight(display, bar);
     }
   } else {
     bar.key = keys::Esc;
   }
 }
 
-void handleMouse(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
+void handleMouse(Display& display, const MenuTable& menu, MenuBarState& bar) {
   MenuBarEngine& e = bar.engine;
-  MousePoll mouse = pollMouse(ctx);
+  MousePoll mouse = pollMouse(display);
   bool moved = mouse.row != e.lastRow || mouse.column != e.lastColumn;
   e.lastRow = mouse.row;
   e.lastColumn = mouse.column;
@@ -285,20 +283,20 @@ void handleMouse(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
   e.heldFromBefore = false;
 
   if (mouse.leftDown() && (mouse.newPress || moved)) {
-    pressAt(ctx, menu, bar, mouse.row, mouse.column);
+    pressAt(display, menu, bar, mouse.row, mouse.column);
   } else if (mouse.rightDown()) {
     bar.key = keys::Esc;
-    while ((mouseState(ctx).buttons & RIGHT_BUTTON_BIT) != 0) readKey(ctx);
+    while ((mouseState(display).buttons & RIGHT_BUTTON_BIT) != 0) readKey(display);
   }
   if (mouse.released() && e.releasePending) {
     e.releasePending = false;
-    releaseAt(ctx, menu, bar, mouse.row, mouse.column);
+    releaseAt(display, menu, bar, mouse.row, mouse.column);
   }
 }
 
 // Alt with a letter opens the menu whose title begins with it; any other Alt letter
 // goes on as the plain letter, to pick an item of the open menu.
-void handleAltLetter(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
+void handleAltLetter(Display& display, const MenuTable& menu, MenuBarState& bar) {
   char letter = altKeyLetter(bar.key.scan);
   int title = letter >= 'A' && letter <= 'Z' ? titleByLetter(menu, letter) : -1;
   if (title < 0) {
@@ -307,12 +305,12 @@ void handleAltLetter(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
   }
   bar.menuIndex = title;
   bar.itemIndex = 0;
-  showMenu(ctx, menu, bar, false);
-  highlight(ctx, bar);
+  showMenu(display, menu, bar, false);
+  highlight(display, bar);
   bar.key = keys::None;
 }
 
-void handleLetter(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
+void handleLetter(Display& display, const MenuTable& menu, MenuBarState& bar) {
   const MenuBoxLayout& box = bar.engine.shown;
   if (bar.key.ch == '-' || !box.hasBox() || !box.hasAvailableItems) return;
   int found = itemByLetter(menu, box, bar.itemIndex, upperCase(bar.key.ch));
@@ -320,16 +318,16 @@ void handleLetter(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
     bar.itemIndex = found;
     // The terminal reports Alt only with the key it came with, so the item is chosen
     // at the next poll, as if Alt had been let go.
-    if (altKeyDown(ctx)) bar.engine.chooseOnAltRelease = true;
+    if (altKeyDown(display)) bar.engine.chooseOnAltRelease = true;
   }
-  highlight(ctx, bar);
+  highlight(display, bar);
 }
 
 int wrapMenu(int m, int columns) {
   return (m % columns + columns) % columns;
 }
 
-void handleMoveKey(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
+void handleMoveKey(Display& display, const MenuTable& menu, MenuBarState& bar) {
   const MenuBoxLayout& box = bar.engine.shown;
   Key key = bar.key;
   if (key == keys::Up || key == keys::Down || key == keys::Home || key == keys::End) {
@@ -341,66 +339,66 @@ void handleMoveKey(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
   } else if (key == keys::Left || key == keys::Right) {
     bar.menuIndex = wrapMenu(bar.menuIndex + (key == keys::Left ? -1 : 1), menu.columns());
     bar.itemIndex = 0;
-    showMenu(ctx, menu, bar, false);
+    showMenu(display, menu, bar, false);
   } else {
     return;  // left in the key for the caller
   }
-  highlight(ctx, bar);
+  highlight(display, bar);
 }
 
-void pollOnce(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
+void pollOnce(Display& display, const MenuTable& menu, MenuBarState& bar) {
   MenuBarEngine& e = bar.engine;
-  if (altKeyDown(ctx)) e.altWasDown = true;
-  bar.key = readKey(ctx);
-  if (!altKeyDown(ctx) && e.altWasDown && e.chooseOnAltRelease) {
+  if (altKeyDown(display)) e.altWasDown = true;
+  bar.key = readKey(display);
+  if (!altKeyDown(display) && e.altWasDown && e.chooseOnAltRelease) {
     bar.key = keys::Enter;
     e.altWasDown = false;
     e.chooseOnAltRelease = false;
   }
-  if (ctx.mousePresent) handleMouse(ctx, menu, bar);
-  if (altKeyDown(ctx) && bar.key.isScan() && altKeyLetter(bar.key.scan) != 0) {
-    handleAltLetter(ctx, menu, bar);
+  if (display.mousePresent) handleMouse(display, menu, bar);
+  if (altKeyDown(display) && bar.key.isScan() && altKeyLetter(bar.key.scan) != 0) {
+    handleAltLetter(display, menu, bar);
   }
   bar.action = PollAction::Poll;
   if (bar.key == keys::Enter || bar.key == keys::Esc) {
     bar.action = PollAction::Chosen;
   } else if (bar.key.isChar()) {
-    handleLetter(ctx, menu, bar);
+    handleLetter(display, menu, bar);
   } else if (bar.key.isScan()) {
-    handleMoveKey(ctx, menu, bar);
+    handleMoveKey(display, menu, bar);
   }
 }
 
 // --- the actions ---
 
-void closeBar(Context& ctx, MenuBarEngine& e) {
-  restoreRect(ctx.screen, {MENU_BAR_ROW, 1, MENU_BAR_ROW, SCREEN_COLS}, e.savedBar);
-  removeBox(ctx, e);
+void closeBar(Display& display, MenuBarEngine& e) {
+  restoreRect(display.screen, {MENU_BAR_ROW, 1, MENU_BAR_ROW, SCREEN_COLS}, e.savedBar);
+  removeBox(display, e);
   e = MenuBarEngine{};
 }
 
-void initialise(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
-  if (bar.engine.open) closeBar(ctx, bar.engine);
+void initialise(Display& display, const MenuTable& menu, MenuBarState& bar) {
+  if (bar.engine.open) closeBar(display, bar.engine);
   MenuBarEngine& e = bar.engine;
   e.open = true;
   e.titles = titleSpans(menu);
-  e.savedBar = saveRect(ctx.screen, {MENU_BAR_ROW, 1, MENU_BAR_ROW, SCREEN_COLS});
-  drawBar(ctx, menu, e.titles);
-  mouseSetRange(ctx, {1, 1, SCREEN_ROWS, SCREEN_COLS});
-  showMenu(ctx, menu, bar, true);
+  e.savedBar = saveRect(display.screen, {MENU_BAR_ROW, 1, MENU_BAR_ROW, SCREEN_COLS});
+  drawBar(display, menu, e.titles);
+  mouseSetRange(display, {1, 1, SCREEN_ROWS, SCREEN_COLS});
+  showMenu(display, menu, bar, true);
 }
 
 }  // namespace
 
-void runMenuBar(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
-  ctx.screen.cursor.visible = false;
+void runMenuBar(Display& display, const MenuTable& menu, MenuBarState& bar) {
+  display.screen.cursor.visible = false;
   PollAction action = bar.action;
   if (action == PollAction::Close) {
-    if (bar.engine.open) closeBar(ctx, bar.engine);
+    if (bar.engine.open) closeBar(display, bar.engine);
     return;
   }
   if (menu.columns() == 0 || menu.rows() == 0) {
-    bar.key = readKey(ctx);
+    bar.key = readKey(display);
     bar.action = PollAction::Poll;
     return;
   }
@@ -409,24 +407,24 @@ void runMenuBar(Context& ctx, const MenuTable& menu, MenuBarState& bar) {
 
   if (action == PollAction::Initialise || action == PollAction::Redisplay) {
     if (action == PollAction::Initialise) {
-      initialise(ctx, menu, bar);
+      initialise(display, menu, bar);
     } else {
-      showMenu(ctx, menu, bar, false);
+      showMenu(display, menu, bar, false);
     }
     // The click that ended the last command must not count here as well.
-    bar.engine.heldFromBefore = discardEarlierPresses(ctx);
-    highlight(ctx, bar);
+    bar.engine.heldFromBefore = discardEarlierPresses(display);
+    highlight(display, bar);
   } else if (bar.menuIndex != bar.engine.shown.menu) {
-    showMenu(ctx, menu, bar, false);
-    highlight(ctx, bar);
+    showMenu(display, menu, bar, false);
+    highlight(display, bar);
   } else if (bar.itemIndex != bar.engine.paintedItem) {
     if (bar.itemIndex > bar.engine.shown.count ||
         (bar.itemIndex != 0 && !selectable(menu, bar.engine.shown.menu, bar.itemIndex))) {
       bar.itemIndex = 0;
     }
-    highlight(ctx, bar);
+    highlight(display, bar);
   }
-  pollOnce(ctx, menu, bar);
+  pollOnce(display, menu, bar);
 }
 
 }  // namespace tallyhawk

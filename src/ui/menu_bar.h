@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "app/context.h"
+#include "ui/display.h"
 #include "ui/menu_table.h"
 #include "ui/poll_action.h"
 
@@ -64,6 +64,6 @@ struct MenuBarState {
 };
 
 // One call of the protocol over `menu` in the context's colours.
-void runMenuBar(Context& ctx, const MenuTable& menu, MenuBarState& bar);
+void runMenuBar(Display& display, const MenuTable& menu, MenuBarState& bar);
 
 }  // namespace tallyhawk

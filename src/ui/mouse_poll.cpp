@@ -4,15 +4,15 @@
 
 namespace tallyhawk {
 
-MousePoll pollMouse(Context& ctx) {
-  MousePresses presses = mousePresses(ctx, MOUSE_LEFT);
+MousePoll pollMouse(Display& display) {
+  MousePresses presses = mousePresses(display, MOUSE_LEFT);
   if (presses.count > 0) return {presses.row, presses.column, presses.buttons, true};
-  MouseState now = mouseState(ctx);
+  MouseState now = mouseState(display);
   return {now.row, now.column, now.buttons, false};
 }
 
-bool discardEarlierPresses(Context& ctx) {
-  MousePresses presses = mousePresses(ctx, MOUSE_LEFT);
+bool discardEarlierPresses(Display& display) {
+  MousePresses presses = mousePresses(display, MOUSE_LEFT);
   return presses.buttons != 0;
 }
 

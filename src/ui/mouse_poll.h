@@ -5,7 +5,7 @@
 // lost.
 #pragma once
 
-#include "app/context.h"
+#include "ui/display.h"
 
 namespace tallyhawk {
 
@@ -24,10 +24,10 @@ struct MousePoll {
   bool released() const { return buttons == 0; }
 };
 
-MousePoll pollMouse(Context& ctx);
+MousePoll pollMouse(Display& display);
 
 // Forgets left presses made before a widget opened, so the click that closed the
 // previous view is not taken again; answers whether a button is still held.
-bool discardEarlierPresses(Context& ctx);
+bool discardEarlierPresses(Display& display);
 
 }  // namespace tallyhawk

@@ -92,17 +92,17 @@ bool numberFieldBlank(const NumberField& field) {
   return field.text.find_first_not_of(' ') == std::string::npos;
 }
 
-void readNumber(Context& ctx, float& value, int width, int& mode) {
+void readNumber(Display& display, float& value, int width, int& mode) {
   NumberField field = startNumberField(width, mode);
   for (;;) {
-    switch (numberFieldKey(field, pollKey(ctx))) {
+    switch (numberFieldKey(field, pollKey(display))) {
       case FieldStep::Ignored:
         break;
       case FieldStep::Emptied:
-        soundEffect(ctx, FULL_FIELD_SOUND);
+        soundEffect(display, FULL_FIELD_SOUND);
         [[fallthrough]];
       case FieldStep::Changed:
-        putText(ctx.screen, field.text, ctx.colours.box);
+        putText(display.screen, field.text, display.colours.box);
         break;
       case FieldStep::Escaped:
         mode = ENTRY_ESCAPED;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/context.h"
+#include "ui/display.h"
 #include "ui/console/key.h"
 
 namespace tallyhawk {
@@ -46,6 +46,6 @@ bool numberFieldBlank(const NumberField& field);
 
 // Reads one number into a field of `width` cells at the cursor, in the box colour.
 // The value is written only on Enter; see the ENTRY_ modes for what comes back.
-void readNumber(Context& ctx, float& value, int width, int& mode);
+void readNumber(Display& display, float& value, int width, int& mode);
 
 }  // namespace tallyhawk

@@ -116,73 +116,71 @@ std::string fitted(const std::string& text, int width) {
   return out;
 }
 
-void drawList(Context& ctx, const PickList& list) {
+void drawList(Display& display, const PickList& list) {
   const PickListLayout& lay = list.engine.layout;
-  const ColourSlots& colours = ctx.colours;
+  const ColourSlots& colours = display.colours;
   auto inner = static_cast<std::size_t>(std::max(list.itemWidth, 0) + 2);
-  mouseHide(ctx);
-  putTextAt(ctx.screen, FRAME_TOP_LEFT + std::string(inner, FRAME_LINE) + FRAME_TOP_RIGHT,
+  putTextAt(display.screen, FRAME_TOP_LEFT + std::string(inner, FRAME_LINE) + FRAME_TOP_RIGHT,
             lay.top - 1, lay.left, colours.box);
   for (int row = lay.top; row <= lay.bottom; ++row) {
     int k = row - lay.top + 1 + list.engine.offset;
-    putTextAt(ctx.screen, std::string{FRAME_SIDE, ' '}, row, lay.left, colours.box);
-    putTextAt(ctx.screen, fitted(entry(list, k), list.itemWidth) + ' ', row, lay.left + 2,
+    putTextAt(display.screen, std::string{FRAME_SIDE, ' '}, row, lay.left, colours.box);
+    putTextAt(display.screen, fitted(entry(list, k), list.itemWidth) + ' ', row, lay.left + 2,
               colours.item);
     if (!lay.scrolls) {
-      putTextAt(ctx.screen, std::string(1, FRAME_SIDE), row, lay.right, colours.box);
+      putTextAt(display.screen, std::string(1, FRAME_SIDE), row, lay.right, colours.box);
     } else {
       char bar = row == lay.top ? UP_ARROW : row == lay.bottom ? DOWN_ARROW : TRACK;
-      putTextAt(ctx.screen, std::string(1, bar), row, lay.right, reversedBox(colours));
+      putTextAt(display.screen, std::string(1, bar), row, lay.right, reversedBox(colours));
     }
   }
-  putTextAt(ctx.screen, FRAME_BOTTOM_LEFT + std::string(inner, FRAME_LINE) + FRAME_BOTTOM_RIGHT,
+  putTextAt(display.screen, FRAME_BOTTOM_LEFT + std::string(inner, FRAME_LINE) + FRAME_BOTTOM_RIGHT,
             lay.bottom + 1, lay.left, colours.box);
-  mouseShow(ctx);
-  paintRect(ctx.screen, {lay.top, lay.right + 1, lay.bottom + 1, lay.right + 2}, ATTR_SHADOW);
-  paintRect(ctx.screen, {lay.bottom + 2, lay.left + 2, lay.bottom + 2, lay.right + 2}, ATTR_SHADOW);
+  paintRect(display.screen, {lay.top, lay.right + 1, lay.bottom + 1, lay.right + 2}, ATTR_SHADOW);
+  paintRect(display.screen, {lay.bottom + 2, lay.left + 2, lay.bottom + 2, lay.right + 2}, ATTR_SHADOW);
 }
 
-void highlight(Context& ctx, PickList& list) {
+void highlight(Display& display, PickList& list) {
   PickListEngine& e = list.engine;
   const PickListLayout& lay = e.layout;
   if (lay.count == 0) return;
   int row = list.choice + lay.top - e.offset - 1;
   auto paintRow = [&](int r, std::uint8_t attr) {
-    paintRect(ctx.screen, {r, lay.left + 1, r, lay.left + list.itemWidth + 2}, attr);
+    paintRect(display.screen, {r, lay.left + 1, r, lay.left + list.itemWidth + 2}, attr);
   };
-  if (e.highlightRow != 0 && e.highlightRow != row) paintRow(e.highlightRow, ctx.colours.item);
-  paintRow(row, ctx.colours.highlight);
+  if (e.highlightRow != 0 && e.highlightRow != row) paintRow(e.highlightRow, display.colours.item);
+  paintRow(row, display.colours.highlight);
   e.highlightRow = row;
   if (hasThumb(lay)) {
     int thumb = thumbRowFor(lay, list.choice);
     if (thumb != e.thumbRow) {
       if (e.thumbRow != 0) {
-        putTextAt(ctx.screen, std::string(1, TRACK), e.thumbRow, lay.right,
-                  reversedBox(ctx.colours));
+        putTextAt(display.screen, std::string(1, TRACK), e.thumbRow, lay.right,
+                  reversedBox(display.colours));
       }
-      putTextAt(ctx.screen, std::string(1, THUMB), thumb, lay.right, ctx.colours.box);
+      putTextAt(display.screen, std::string(1, THUMB), thumb, lay.right, display.colours.box);
       e.thumbRow = thumb;
     }
   }
-  ctx.screen.cursor.row = row;
-  ctx.screen.cursor.column = lay.left + 2;
+  display.screen.cursor.row = row;
+  display.screen.cursor.column = lay.left + 2;
 }
 
 // Writes the visible entries' characters again after a scroll.
-void rewriteEntries(Context& ctx, PickList& list) {
+void rewriteEntries(Display& display, PickList& list) {
   keepChoiceVisible(list);
   const PickListEngine& e = list.engine;
-  Cursor cursor = ctx.screen.cursor;
-  ctx.screen.cursor.row = e.layout.top;
-  ctx.screen.cursor.column = e.layout.left + 2;
-  putTextColumn(ctx.screen, list.items, e.offset + 1, e.layout.shown, list.itemWidth, ATTR_KEEP);
-  ctx.screen.cursor = cursor;
+  Cursor cursor = display.screen.cursor;
+  display.screen.cursor.row = e.layout.top;
+  display.screen.cursor.column = e.layout.left + 2;
+  putTextColumn(display.screen, list.items, e.offset + 1, e.layout.shown, list.itemWidth, ATTR_KEEP);
+  display.screen.cursor = cursor;
 }
 
-void moveTo(Context& ctx, PickList& list, int choice) {
+void moveTo(Display& display, PickList& list, int choice) {
   list.choice = choice;
-  rewriteEntries(ctx, list);
-  highlight(ctx, list);
+  rewriteEntries(display, list);
+  highlight(display, list);
 }
 
 // --- moving ---
@@ -204,7 +202,7 @@ void stepDown(PickList& list) {
   }
 }
 
-void handleMoveKey(Context& ctx, PickList& list) {
+void handleMoveKey(Display& display, PickList& list) {
   PickListEngine& e = list.engine;
   const PickListLayout& lay = e.layout;
   Key key = list.key;
@@ -232,10 +230,10 @@ void handleMoveKey(Context& ctx, PickList& list) {
   } else {
     return;
   }
-  moveTo(ctx, list, list.choice);
+  moveTo(display, list, list.choice);
 }
 
-void handleLetter(Context& ctx, PickList& list) {
+void handleLetter(Display& display, PickList& list) {
   std::uint8_t c = list.key.ch;
   if (c < FIRST_LETTER_KEY || c > LAST_LETTER_KEY) return;
   std::uint8_t wanted = upperCase(c);
@@ -252,7 +250,7 @@ void handleLetter(Context& ctx, PickList& list) {
   for (int k = 1; k <= count && found == 0 && list.choice > 1; ++k) {
     if (matches(k)) found = k;
   }
-  if (found != 0) moveTo(ctx, list, found);
+  if (found != 0) moveTo(display, list, found);
 }
 
 // --- the mouse ---
@@ -265,7 +263,7 @@ bool inRepeatZone(const PickListLayout& lay, int row, int column) {
 
 // One step of a held button: the arrows first bring the highlight to the edge of
 // the window and then scroll; above or below the entries it is a plain Up or Down.
-void repeatStep(Context& ctx, PickList& list, int row, int column) {
+void repeatStep(Display& display, PickList& list, int row, int column) {
   PickListEngine& e = list.engine;
   const PickListLayout& lay = e.layout;
   bool onArrow = column == lay.right && (row == lay.top || row == lay.bottom);
@@ -280,24 +278,24 @@ void repeatStep(Context& ctx, PickList& list, int row, int column) {
   } else {
     stepDown(list);
   }
-  moveTo(ctx, list, list.choice);
+  moveTo(display, list, list.choice);
 }
 
-void repeatIfDue(Context& ctx, PickList& list, int row, int column) {
+void repeatIfDue(Display& display, PickList& list, int row, int column) {
   PickListEngine& e = list.engine;
-  std::uint32_t now = tickCount(ctx);
+  std::uint32_t now = tickCount(display);
   if (static_cast<int>(now - e.lastStepTick) < e.stepDelay) return;
-  repeatStep(ctx, list, row, column);
+  repeatStep(display, list, row, column);
   e.lastStepTick = now;
   e.stepDelay = REPEAT_INTERVAL_TICKS;
 }
 
-void pointAt(Context& ctx, PickList& list, int row) {
+void pointAt(Display& display, PickList& list, int row) {
   int k = row - list.engine.layout.top + 1 + list.engine.offset;
-  if (k >= 1 && k <= list.engine.layout.count && !isSeparator(entry(list, k))) moveTo(ctx, list, k);
+  if (k >= 1 && k <= list.engine.layout.count && !isSeparator(entry(list, k))) moveTo(display, list, k);
 }
 
-void dragThumb(Context& ctx, PickList& list, int row) {
+void dragThumb(Display& display, PickList& list, int row) {
   PickListEngine& e = list.engine;
   const PickListLayout& lay = e.layout;
   int r = std::clamp(row, lay.top + 1, lay.bottom - 1);
@@ -305,60 +303,60 @@ void dragThumb(Context& ctx, PickList& list, int row) {
   int travel = std::max(lay.shown - 3, 1);
   list.choice = std::clamp((r - lay.top - 1) * (lay.count - 1) / travel + 1, 1, lay.count);
   e.offset = std::min(list.choice - 1, lay.count - lay.shown);
-  rewriteEntries(ctx, list);
-  highlight(ctx, list);
+  rewriteEntries(display, list);
+  highlight(display, list);
 }
 
-void startPress(Context& ctx, PickList& list, const MousePoll& mouse) {
+void startPress(Display& display, PickList& list, const MousePoll& mouse) {
   PickListEngine& e = list.engine;
   const PickListLayout& lay = e.layout;
   int lastColumn = lay.scrolls ? lay.right : lay.right - 1;
-  mouseSetRange(ctx, {lay.top - 1, lay.left + 1, lay.bottom + 1, lastColumn});
+  mouseSetRange(display, {lay.top - 1, lay.left + 1, lay.bottom + 1, lastColumn});
   e.confined = true;
   e.releasePending = true;
   if (onTrack(lay, mouse.row, mouse.column)) {
     if (hasThumb(lay) && mouse.row == e.thumbRow) {
       e.thumbDrag = true;
-      mouseSetRange(ctx, {lay.top + 1, lay.right, lay.bottom - 1, lay.right});
+      mouseSetRange(display, {lay.top + 1, lay.right, lay.bottom - 1, lay.right});
     } else {
       e.trackPress = true;
     }
   } else if (inRepeatZone(lay, mouse.row, mouse.column)) {
-    repeatStep(ctx, list, mouse.row, mouse.column);
-    e.lastStepTick = tickCount(ctx);
+    repeatStep(display, list, mouse.row, mouse.column);
+    e.lastStepTick = tickCount(display);
     e.stepDelay = REPEAT_DELAY_TICKS;
   } else if (onEntryRow(lay, mouse.row, mouse.column)) {
-    pointAt(ctx, list, mouse.row);
+    pointAt(display, list, mouse.row);
   }
 }
 
-void holdAt(Context& ctx, PickList& list, const MousePoll& mouse, bool moved) {
+void holdAt(Display& display, PickList& list, const MousePoll& mouse, bool moved) {
   PickListEngine& e = list.engine;
   const PickListLayout& lay = e.layout;
   if (e.thumbDrag) {
-    if (moved) dragThumb(ctx, list, mouse.row);
+    if (moved) dragThumb(display, list, mouse.row);
   } else if (e.trackPress) {
     // decided at the release
   } else if (inRepeatZone(lay, mouse.row, mouse.column)) {
-    repeatIfDue(ctx, list, mouse.row, mouse.column);
+    repeatIfDue(display, list, mouse.row, mouse.column);
   } else if (moved && onEntryRow(lay, mouse.row, mouse.column)) {
-    pointAt(ctx, list, mouse.row);
+    pointAt(display, list, mouse.row);
   }
 }
 
-void releaseAt(Context& ctx, PickList& list, const MousePoll& mouse) {
+void releaseAt(Display& display, PickList& list, const MousePoll& mouse) {
   PickListEngine& e = list.engine;
   const PickListLayout& lay = e.layout;
   e.releasePending = false;
-  mouseSetRange(ctx, {1, 1, SCREEN_ROWS, SCREEN_COLS});
+  mouseSetRange(display, {1, 1, SCREEN_ROWS, SCREEN_COLS});
   e.confined = false;
   if (e.trackPress) {
     if (mouse.row > e.thumbRow) list.key = keys::PgDn;
     if (mouse.row < e.thumbRow) list.key = keys::PgUp;
   } else if (!e.thumbDrag && onEntryRow(lay, mouse.row, mouse.column)) {
-    std::uint32_t now = tickCount(ctx);
+    std::uint32_t now = tickCount(display);
     if (e.haveClick && now - e.lastClickTick < DOUBLE_CLICK_TICKS) {
-      if (!isSeparator(entry(list, e.lastClickEntry))) moveTo(ctx, list, e.lastClickEntry);
+      if (!isSeparator(entry(list, e.lastClickEntry))) moveTo(display, list, e.lastClickEntry);
       list.key = keys::Enter;
       e.haveClick = false;
     } else {
@@ -373,9 +371,9 @@ void releaseAt(Context& ctx, PickList& list, const MousePoll& mouse) {
 
 // Only presses this list saw count: a button already held when it opened (the click
 // that closed the view before it) and a press outside the box are let go unanswered.
-void handleMouse(Context& ctx, PickList& list) {
+void handleMouse(Display& display, PickList& list) {
   PickListEngine& e = list.engine;
-  MousePoll mouse = pollMouse(ctx);
+  MousePoll mouse = pollMouse(display);
   bool moved = mouse.row != e.lastRow || mouse.column != e.lastColumn;
   e.lastRow = mouse.row;
   e.lastColumn = mouse.column;
@@ -386,42 +384,42 @@ void handleMouse(Context& ctx, PickList& list) {
   bool leftHeld = (mouse.buttons & LEFT_BUTTON_BIT) != 0;
   if (mouse.newPress) {
     e.heldFromBefore = false;
-    if (inBox(e.layout, mouse.row, mouse.column)) startPress(ctx, list, mouse);
+    if (inBox(e.layout, mouse.row, mouse.column)) startPress(display, list, mouse);
   } else if (e.heldFromBefore) {
     if (!leftHeld) e.heldFromBefore = false;
   } else if (e.releasePending && leftHeld) {
-    holdAt(ctx, list, mouse, moved);
+    holdAt(display, list, mouse, moved);
   }
-  if (e.releasePending && !leftHeld) releaseAt(ctx, list, mouse);
+  if (e.releasePending && !leftHeld) releaseAt(display, list, mouse);
 }
 
 // --- the actions ---
 
-void pollOnce(Context& ctx, PickList& list) {
-  list.key = pollKey(ctx);
-  if (ctx.mousePresent) handleMouse(ctx, list);
+void pollOnce(Display& display, PickList& list) {
+  list.key = pollKey(display);
+  if (display.mousePresent) handleMouse(display, list);
   list.action = PollAction::Poll;
   if (list.key == keys::Enter || list.key == keys::Esc) {
     list.action = PollAction::Chosen;
-    ctx.screen.cursor.visible = true;
+    display.screen.cursor.visible = true;
     return;
   }
   if (list.engine.layout.count == 0) return;
   if (list.key.isChar()) {
-    handleLetter(ctx, list);
+    handleLetter(display, list);
   } else if (list.key.isScan()) {
-    handleMoveKey(ctx, list);
+    handleMoveKey(display, list);
   }
 }
 
-void closeList(Context& ctx, PickListEngine& e) {
-  restoreRect(ctx.screen, e.savedArea, e.saved);
-  if (e.confined) mouseSetRange(ctx, {1, 1, SCREEN_ROWS, SCREEN_COLS});
+void closeList(Display& display, PickListEngine& e) {
+  restoreRect(display.screen, e.savedArea, e.saved);
+  if (e.confined) mouseSetRange(display, {1, 1, SCREEN_ROWS, SCREEN_COLS});
   e = PickListEngine{};
 }
 
-void initialise(Context& ctx, PickList& list) {
-  if (list.engine.open) closeList(ctx, list.engine);
+void initialise(Display& display, PickList& list) {
+  if (list.engine.open) closeList(display, list.engine);
   PickListEngine& e = list.engine;
   for (std::string& text : list.items) {
     if (text == "-")
@@ -429,14 +427,14 @@ void initialise(Context& ctx, PickList& list) {
           std::string(static_cast<std::size_t>(std::max(list.itemWidth, 1)), LIST_SEPARATOR_LINE);
   }
   e.open = true;
-  e.layout = layoutFor(list, ctx.screen.cursor);
+  e.layout = layoutFor(list, display.screen.cursor);
   if (list.choice < 1 || list.choice > e.layout.count) list.choice = 1;
   if (list.choice > e.layout.shown) e.offset = list.choice - e.layout.shown;
   e.savedArea = boxArea(e.layout);
-  e.saved = saveRect(ctx.screen, e.savedArea);
-  drawList(ctx, list);
-  highlight(ctx, list);
-  MousePresses earlier = mousePresses(ctx, MOUSE_LEFT);  // taken, so never answered here
+  e.saved = saveRect(display.screen, e.savedArea);
+  drawList(display, list);
+  highlight(display, list);
+  MousePresses earlier = mousePresses(display, MOUSE_LEFT);  // taken, so never answered here
   e.heldFromBefore = (earlier.buttons & LEFT_BUTTON_BIT) != 0;
   e.rightWasDown = (earlier.buttons & RIGHT_BUTTON_BIT) != 0;
 }
@@ -450,32 +448,32 @@ int pickListCount(const std::vector<std::string>& items) {
   return 0;
 }
 
-void runPickList(Context& ctx, PickList& list) {
+void runPickList(Display& display, PickList& list) {
   PollAction action = list.action;
   if (action == PollAction::Close) {
-    if (list.engine.open) closeList(ctx, list.engine);
+    if (list.engine.open) closeList(display, list.engine);
     return;
   }
   if (action == PollAction::Chosen || !list.engine.open) action = PollAction::Initialise;
   if (action == PollAction::Initialise) {
-    initialise(ctx, list);
+    initialise(display, list);
   } else if (action == PollAction::Redisplay) {
     list.choice = std::clamp(list.choice, 1, std::max(list.engine.layout.count, 1));
-    if (list.engine.layout.count > 0) moveTo(ctx, list, list.choice);
+    if (list.engine.layout.count > 0) moveTo(display, list, list.choice);
   }
-  pollOnce(ctx, list);
+  pollOnce(display, list);
 }
 
-void pollUntilChosen(Context& ctx, PickList& list, const std::function<void()>& afterPoll) {
+void pollUntilChosen(Display& display, PickList& list, const std::function<void()>& afterPoll) {
   do {
-    runPickList(ctx, list);
+    runPickList(display, list);
     if (afterPoll) afterPoll();
   } while (list.action != PollAction::Chosen);
 }
 
-void closePickList(Context& ctx, PickList& list) {
+void closePickList(Display& display, PickList& list) {
   list.action = PollAction::Close;
-  runPickList(ctx, list);
+  runPickList(display, list);
 }
 
 }  // namespace tallyhawk

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
+#include "ui/display.h"
 #include "ui/poll_action.h"
 
 namespace tallyhawk {
@@ -65,13 +65,13 @@ struct PickList {
   PickListEngine engine;
 };
 
-void runPickList(Context& ctx, PickList& list);
+void runPickList(Display& display, PickList& list);
 
 // Polls the list until Enter or Esc chooses; `afterPoll`, when given, runs after
 // every poll (to follow the highlight).
-void pollUntilChosen(Context& ctx, PickList& list, const std::function<void()>& afterPoll = {});
+void pollUntilChosen(Display& display, PickList& list, const std::function<void()>& afterPoll = {});
 // Closes the list: the screen under it comes back.
-void closePickList(Context& ctx, PickList& list);
+void closePickList(Display& display, PickList& list);
 
 // The first non-empty entries' count: the index of the last non-empty entry.
 int pickListCount(const std::vector<std::string>& items);

@@ -29,26 +29,26 @@ const std::array<Effect, 10> EFFECTS = {{
     {1, {220, 330, 440, 660, 880, 1319, 1760}},
 }};
 
-void play(Context& ctx, int frequency, int ticks, bool ring) {
+void play(Display& display, int frequency, int ticks, bool ring) {
   if (frequency < LOWEST_FREQUENCY) return;
-  ctx.console.speaker(frequency, ring);
-  waitTicks(ctx, ticks);
-  ctx.console.speaker(0, false);
+  display.console.speaker(frequency, ring);
+  waitTicks(display, ticks);
+  display.console.speaker(0, false);
 }
 
 }  // namespace
 
-void tone(Context& ctx, int frequency, int ticks) {
-  play(ctx, frequency, ticks, true);
+void tone(Display& display, int frequency, int ticks) {
+  play(display, frequency, ticks, true);
 }
 
-void soundEffect(Context& ctx, int n) {
+void soundEffect(Display& display, int n) {
   if (n < 1 || n > static_cast<int>(EFFECTS.size())) return;
   const Effect& effect = EFFECTS[static_cast<std::size_t>(n - 1)];
-  waitTicks(ctx, 1);
+  waitTicks(display, 1);
   bool first = true;  // one bell for the whole effect
   for (int frequency : effect.frequencies) {
-    play(ctx, frequency, effect.ticks, first);
+    play(display, frequency, effect.ticks, first);
     first = false;
   }
 }

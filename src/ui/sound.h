@@ -3,13 +3,13 @@
 // tone and once per sound effect; the durations are kept either way.
 #pragma once
 
-#include "app/context.h"
+#include "ui/display.h"
 
 namespace tallyhawk {
 
 // Below 37 Hz nothing sounds and nothing waits.
-void tone(Context& ctx, int frequency, int ticks);
+void tone(Display& display, int frequency, int ticks);
 // Effects 1-10; any other number does nothing.
-void soundEffect(Context& ctx, int n);
+void soundEffect(Display& display, int n);
 
 }  // namespace tallyhawk

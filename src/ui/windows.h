@@ -4,21 +4,21 @@
 // the one beneath still closes properly afterwards.
 #pragma once
 
-#include "app/context.h"
+#include "ui/display.h"
 
 namespace tallyhawk {
 
 // A double frame in the box colour over the rectangle, cleared inside, with the
 // shadow (attribute 8) one row below and two columns to the right.
-void openWindow(Context& ctx, Rect rect);
+void openWindow(Display& display, Rect rect);
 // Puts back what the latest window over this rectangle covered.
-void closeWindow(Context& ctx, Rect rect);
+void closeWindow(Display& display, Rect rect);
 
 // A box of `lines` text rows and `width` columns, centred across the screen, whose
 // top row is the cursor's row (its bottom at most row 22). The cursor is left on
 // the first text cell.
-void openMessageBox(Context& ctx, int lines, int width);
+void openMessageBox(Display& display, int lines, int width);
 // Puts back what the latest box covered; nothing when none is open.
-void closeMessageBox(Context& ctx);
+void closeMessageBox(Display& display);
 
 }  // namespace tallyhawk

@@ -210,7 +210,7 @@ TEST(Calculator, LeavingPutsBackEveryCellAndTheCursor) {
 TEST(Calculator, GlobalKeysWorkInTheFieldAndAtTheEnd) {
   Calc calc;
   calc.run.ctx.helpTopic = 0;
-  calc.run.ctx.globalKeys = [](Context& ctx, Key& key) {
+  calc.run.ctx.globalKeys = [&ctx = calc.run.ctx](Key& key) {
     if (key == keys::F1) {
       ++ctx.helpTopic;  // stands for the help page shown
       key = keys::None;
@@ -223,7 +223,7 @@ TEST(Calculator, GlobalKeysWorkInTheFieldAndAtTheEnd) {
 
 TEST(Calculator, TheCommandHoldsNumLockOnWhileItRuns) {
   Calc calc;
-  calc.run.ctx.globalKeys = [](Context& ctx, Key& key) {
+  calc.run.ctx.globalKeys = [&ctx = calc.run.ctx](Key& key) {
     if (key == keys::F1) ctx.helpTopic = static_cast<HeadlessConsole&>(ctx.console).numLock;
   };
   calc.run.console.key(keys::F1).key(keys::Esc);

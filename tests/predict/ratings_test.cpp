@@ -8,7 +8,6 @@
 #include "season/byte_order.h"
 #include "season/file_layout.h"
 #include "support/season_fixture.h"
-#include "support/test_run.h"
 
 namespace tallyhawk {
 
@@ -103,10 +102,29 @@ TeamTotals expectedTotals(int team, const std::vector<int>& thisSeason,
   return t;
 }
 
+// The run state's three values a rating reads, and the files opened as a command would.
+struct RatingRun {
+  int currentWeek = 1;
+  int previousGamesUsed = 11;
+  bool lastYearStats = false;
+  RatingOptions options() const { return {currentWeek, previousGamesUsed, lastYearStats}; }
+};
+
+MatchupTotals gatherMatchup(const RatingRun& run, int home, int away) {
+  SeasonFile schedule = openSeason(Season::This);
+  std::optional<SeasonFile> lastSeason;
+  return gatherMatchup(schedule, lastSeason, run.options(), home, away);
+}
+
+MatchupRating rateMatchup(const RatingRun& run, int home, int away) {
+  SeasonFile schedule = openSeason(Season::This);
+  std::optional<SeasonFile> lastSeason;
+  return rateMatchup(schedule, lastSeason, run.options(), home, away);
+}
+
 struct RatingsFiles : ::testing::Test {
   testing::SeasonFolder folder;
-  testing::TestRun run;
-  Context& ctx = run.ctx;
+  RatingRun ctx;
   void SetUp() override { folder.writeMinimalSeason(); }
   void setBlocks(int homeBye, int awayBye) {
     writeBlock(folder, HOME, homeBye, false);
@@ -177,7 +195,7 @@ TEST_F(RatingsFiles, GathersTheMostRecentGamesBeforeTheCurrentWeek) {
     setBlocks(c.homeBye, c.awayBye);
     if (c.lastSeasonFileRemoved) folder.remove(LAST_SEASON_FILE);
     ctx.currentWeek = c.week;
-    ctx.settings.previousGamesUsed = static_cast<std::int16_t>(c.gamesUsed);
+    ctx.previousGamesUsed = c.gamesUsed;
     ctx.lastYearStats = c.lastYear;
     MatchupTotals got = gatherMatchup(ctx, HOME, AWAY);
     EXPECT_EQ(got.home, expectedTotals(HOME, c.homeThis, c.homeLast)) << c.name;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/context.h"
+#include "session/context.h"
 #include "app/global_keys.h"
 #include "ui/console/headless_console.h"
 
@@ -14,7 +14,7 @@ struct TestRun {
   HeadlessConsole console;
   Context ctx{console};
 
-  TestRun() { ctx.globalKeys = handleGlobalKeys; }
+  TestRun() { installGlobalKeys(ctx); }
 
   // Runs `step` until it waits for input the script does not hold, then shows the
   // screen as it stands. Answers false when the step returned by itself instead.

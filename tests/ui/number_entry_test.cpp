@@ -93,7 +93,7 @@ TEST(NumberEntry, TypingIntoAFullFieldSoundsAndShowsItBlankInTheBoxColour) {
 TEST(NumberEntry, GlobalKeysAreNoKeysToTheField) {
   Entry entry;
   entry.run.ctx.helpTopic = 0;
-  entry.run.ctx.globalKeys = [](Context& ctx, Key& key) {
+  entry.run.ctx.globalKeys = [&ctx = entry.run.ctx](Key& key) {
     if (key == keys::F1) {
       ++ctx.helpTopic;  // stands for the help page shown
       key = keys::None;

@@ -57,7 +57,7 @@ TEST(Sound, EffectsAndTonesKeepTheirDurationsAndRingOnce) {
 
 TEST(Input, WaitForKeyOrClickEndsOnAKeyOrAButtonButNotOnAGlobalKey) {
   testing::TestRun run;
-  run.ctx.globalKeys = [](Context&, Key& key) {
+  run.ctx.globalKeys = [](Key& key) {
     if (key == keys::F1) key = keys::None;
   };
   run.console.key(keys::F1).pause(3).keys("x").keys("y");

@@ -1,4 +1,4 @@
-#include "ui/screen_colours_command.h"
+#include "app/screen_colours_command.h"
 
 #include "ui/pick_list.h"
 
@@ -25,7 +25,7 @@ void screenColoursCommand(Context& ctx) {
   pollUntilChosen(ctx, list,
                   [&] { ctx.settings.colourScheme = static_cast<std::int16_t>(list.choice); });
   if (list.key == keys::Enter) {
-    applyColourScheme(ctx);
+    applyColourScheme(ctx.colours, ctx.settings.colourScheme);
   } else {
     ctx.settings.colourScheme = before;
   }

@@ -3,7 +3,7 @@
 // main screen and draws the menu afresh in whatever colours hold.
 #pragma once
 
-#include "app/context.h"
+#include "session/context.h"
 
 namespace tallyhawk {
 
