@@ -2,7 +2,7 @@
 # make test - build and run every test, plainly and under the sanitizers
 ARGS ?=
 JOBS ?= $(shell nproc)
-WERROR := $(if $(CI),ON,OFF)
+WERROR ?= $(if $(CI),ON,OFF)
 
 .PHONY: run test deps release debug asan clean
 
@@ -34,6 +34,7 @@ run: release
 	cd season && ../build/release/tallyhawk $(ARGS)
 
 test: debug asan
+	bash tools/check-layers.sh
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 

@@ -2,16 +2,16 @@
 // number an entry line (operator in column 19, number from column 21) and below it
 // a result line ("=" in column 19, result from column 20). Entry lines stay above
 // row 20; the tape scrolls up two rows when the next would not.
-#include "text/text_case.h"
 #include "accessories/calculator.h"
+#include "text/text_case.h"
 
 #include <cmath>
 #include <string>
 
 #include "accessories/calculator_field.h"
+#include "text/picture_field.h"
 #include "ui/cells.h"
 #include "ui/input.h"
-#include "text/picture_field.h"
 #include "ui/windows.h"
 
 namespace tallyhawk {

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "text/number_text.h"
 #include "ui/cells.h"
 #include "ui/input.h"
-#include "text/number_text.h"
 #include "ui/windows.h"
 
 namespace tallyhawk {

@@ -1,20 +1,15 @@
-#include "text/text_case.h"
 #include "app/exit_system.h"
 
+#include "app/opening_screen.h"
 #include "app/program_exit.h"
-#include "season/file_layout.h"
+#include "text/text_case.h"
 #include "ui/cells.h"
 #include "ui/clock.h"
 #include "ui/input.h"
-#include "ui/screen_image.h"
 #include "ui/windows.h"
 
 namespace tallyhawk {
 namespace {
-
-constexpr int WORK_AREA_TOP = 6;
-constexpr int WORK_AREA_BOTTOM = 23;
-constexpr int BANNER_ROW = 25;
 
 bool isYesOrNo(Key key) {
   std::uint8_t c = upperCase(key.ch);
@@ -22,16 +17,6 @@ bool isYesOrNo(Key key) {
 }
 
 }  // namespace
-
-void drawOpeningScreen(Context& ctx) {
-  loadScreenImage(ctx.screen, OPENING_IMAGE_FILE);
-  paintWorkAreaAndBanner(ctx);
-}
-
-void paintWorkAreaAndBanner(Context& ctx) {
-  paintRect(ctx.screen, {WORK_AREA_TOP, 1, WORK_AREA_BOTTOM, SCREEN_COLS}, ctx.colours.workArea);
-  paintRect(ctx.screen, {BANNER_ROW, 1, BANNER_ROW, SCREEN_COLS}, ctx.colours.bar);
-}
 
 void confirmExit(Context& ctx) {
   Cursor cursor = ctx.screen.cursor;

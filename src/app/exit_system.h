@@ -10,9 +10,5 @@ namespace tallyhawk {
 void confirmExit(Context& ctx);
 // Redraws the opening image, writes the settings and ends the program (never returns).
 [[noreturn]] void exitSystem(Context& ctx);
-// Redraws the opening image with the work area and banner in the scheme's colours.
-void drawOpeningScreen(Context& ctx);
-// Paints rows 6-23 in the work-area colour and the banner row in the bar colour.
-void paintWorkAreaAndBanner(Context& ctx);
 
 }  // namespace tallyhawk

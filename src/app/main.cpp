@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "session/context.h"
 #include "app/program_exit.h"
 #include "app/startup.h"
 #include "season/data_file.h"
+#include "session/context.h"
 #include "ui/console/terminal_console.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // menu table.
 #include "app/main_loop.h"
 
-
 #include "app/main_menu.h"
 #include "app/menu_spec.h"
 #include "ui/input.h"

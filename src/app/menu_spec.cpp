@@ -8,6 +8,7 @@
 #include "app/dos_access.h"
 #include "app/exit_system.h"
 #include "app/main_menu.h"
+#include "app/opening_screen.h"
 #include "app/report_choice.h"
 #include "app/screen_colours_command.h"
 #include "app/settings_commands.h"
@@ -51,8 +52,7 @@ constexpr std::array MENU = {
     MenuEntry{SETTINGS_MENU, 1, "Date Of Games...", 80, dateOfGames, REDRAW, nullptr},
     MenuEntry{SETTINGS_MENU, 2, "Vigorish...", 90, nullptr, REDRAW, nullptr},
     MenuEntry{SETTINGS_MENU, 3, "Home Field Advantage...", 100, nullptr, REDRAW, nullptr},
-    MenuEntry{SETTINGS_MENU, 4, "Previous Games Used...", 105, previousGamesCommand, KEEP,
-              nullptr},
+    MenuEntry{SETTINGS_MENU, 4, "Previous Games Used...", 105, previousGamesCommand, KEEP, nullptr},
     // The two switches: their texts and check marks are set by rebuildSwitchMarks.
     MenuEntry{SETTINGS_MENU, LAST_YEAR_ROW, "", 107, toggleLastYearStats, KEEP, nullptr},
     MenuEntry{SETTINGS_MENU, DELETE_IMPORT_ROW, "", 106, toggleDeleteImport, KEEP, nullptr},

@@ -7,9 +7,9 @@
 #include "app/main_menu.h"
 #include "season/weeks.h"
 #include "text/dates.h"
+#include "text/number_text.h"
 #include "ui/cells.h"
 #include "ui/input.h"
-#include "text/number_text.h"
 #include "ui/pick_list.h"
 #include "ui/windows.h"
 

@@ -7,6 +7,7 @@
 #include "app/global_keys.h"
 #include "app/main_loop.h"
 #include "app/main_menu.h"
+#include "app/opening_screen.h"
 #include "app/program_exit.h"
 #include "season/file_layout.h"
 #include "season/teams.h"
@@ -78,7 +79,8 @@ std::optional<std::string> startupProblem(Context& ctx) {
   }
   if (!ctx.console.driveWritable()) return "Disk Is Write Protected.  Please Correct ...";
   // The whole date with its four-digit year is compared, so the years after 1999 pass.
-  if (packYyyymmdd(ctx.today) < EARLIEST_DATE) return "Please Correct DOS System Date & Restart ZEB";
+  if (packYyyymmdd(ctx.today) < EARLIEST_DATE)
+    return "Please Correct DOS System Date & Restart ZEB";
   return std::nullopt;
 }
 

@@ -54,8 +54,8 @@ struct MatchupTotals {
 
 // What a rating depends on besides the files.
 struct RatingOptions {
-  int week = 1;       // the games before this week count
-  int gamesUsed = 11;  // previousGamesUsed, 4-11
+  int week = 1;                // the games before this week count
+  int gamesUsed = 11;          // previousGamesUsed, 4-11
   bool lastYearStats = false;  // top up from last season's final games
 };
 

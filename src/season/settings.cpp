@@ -9,7 +9,7 @@ namespace tallyhawk {
 namespace {
 
 bool validVigRate(std::int16_t rate) {
-  for (std::int16_t allowed : {100, 90, 80, 70, 60, 50, 0}) {
+  for (int allowed : {100, 90, 80, 70, 60, 50, 0}) {
     if (rate == allowed) return true;
   }
   return false;

@@ -47,7 +47,8 @@ MousePresses mousePresses(Display& display, int button) {
 }
 
 void mouseSetRange(Display& display, Rect range) {
-  if (display.mousePresent) display.console.mouse().setRange({range.r1, range.c1, range.r2, range.c2});
+  if (display.mousePresent)
+    display.console.mouse().setRange({range.r1, range.c1, range.r2, range.c2});
 }
 
 MouseTracker mouseSaveState(Display& display) {

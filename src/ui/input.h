@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "ui/display.h"
 #include "ui/console/key.h"
 #include "ui/console/mouse.h"
+#include "ui/display.h"
 
 namespace tallyhawk {
 

@@ -2,8 +2,8 @@
 // of the highlighted title is drawn whenever the menu changes (or on Redisplay) and
 // the area under it is saved once per new box position, so Close can put back
 // exactly what was there. Moving the highlight repaints attributes only.
-#include "text/text_case.h"
 #include "ui/menu_bar.h"
+#include "text/text_case.h"
 
 #include <algorithm>
 #include <string>
@@ -157,8 +157,8 @@ void drawBox(Display& display, const MenuTable& menu, const MenuBoxLayout& box) 
     int row = i + ITEM_ROW_OFFSET;
     const std::string& text = menu.at(i, box.menu);
     if (isSeparator(text)) {
-      putTextAt(display.screen, BOX_TEE_LEFT + std::string(w + 2, BOX_SINGLE_LINE) + BOX_TEE_RIGHT, row,
-                box.left, colours.box);
+      putTextAt(display.screen, BOX_TEE_LEFT + std::string(w + 2, BOX_SINGLE_LINE) + BOX_TEE_RIGHT,
+                row, box.left, colours.box);
       continue;
     }
     std::string padded = text;
@@ -166,10 +166,12 @@ void drawBox(Display& display, const MenuTable& menu, const MenuBoxLayout& box) 
     putTextAt(display.screen, std::string{BOX_SIDE, ' '}, row, box.left, colours.box);
     putTextAt(display.screen, padded, row, box.left + 2,
               menu.isUnavailable(i, box.menu) ? colours.unavailable : colours.item);
-    putTextAt(display.screen, std::string{' ', BOX_SIDE}, row, box.left + box.width + 2, colours.box);
+    putTextAt(display.screen, std::string{' ', BOX_SIDE}, row, box.left + box.width + 2,
+              colours.box);
   }
-  putTextAt(display.screen, BOX_BOTTOM_LEFT + std::string(w + 2, BOX_SINGLE_LINE) + BOX_BOTTOM_RIGHT,
-            box.count + 3, box.left, colours.box);
+  putTextAt(display.screen,
+            BOX_BOTTOM_LEFT + std::string(w + 2, BOX_SINGLE_LINE) + BOX_BOTTOM_RIGHT, box.count + 3,
+            box.left, colours.box);
   // A box pushed against column 80 has no room for its right shadow.
   if (box.interiorEnd + 2 < SCREEN_COLS) {
     paintRect(display.screen, {3, box.interiorEnd + 2, box.count + 4, box.interiorEnd + 3},

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "ui/display.h"
 #include "ui/console/key.h"
+#include "ui/display.h"
 
 namespace tallyhawk {
 

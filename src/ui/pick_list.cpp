@@ -2,8 +2,8 @@
 // scrolled off the top, so entry k is on row top + k - 1 - offset. Moving the
 // highlight repaints two rows of attributes; scrolling rewrites only the characters
 // of the visible entries, so the colours stay where they are.
-#include "text/text_case.h"
 #include "ui/pick_list.h"
+#include "text/text_case.h"
 
 #include <algorithm>
 
@@ -137,7 +137,8 @@ void drawList(Display& display, const PickList& list) {
   putTextAt(display.screen, FRAME_BOTTOM_LEFT + std::string(inner, FRAME_LINE) + FRAME_BOTTOM_RIGHT,
             lay.bottom + 1, lay.left, colours.box);
   paintRect(display.screen, {lay.top, lay.right + 1, lay.bottom + 1, lay.right + 2}, ATTR_SHADOW);
-  paintRect(display.screen, {lay.bottom + 2, lay.left + 2, lay.bottom + 2, lay.right + 2}, ATTR_SHADOW);
+  paintRect(display.screen, {lay.bottom + 2, lay.left + 2, lay.bottom + 2, lay.right + 2},
+            ATTR_SHADOW);
 }
 
 void highlight(Display& display, PickList& list) {
@@ -173,7 +174,8 @@ void rewriteEntries(Display& display, PickList& list) {
   Cursor cursor = display.screen.cursor;
   display.screen.cursor.row = e.layout.top;
   display.screen.cursor.column = e.layout.left + 2;
-  putTextColumn(display.screen, list.items, e.offset + 1, e.layout.shown, list.itemWidth, ATTR_KEEP);
+  putTextColumn(display.screen, list.items, e.offset + 1, e.layout.shown, list.itemWidth,
+                ATTR_KEEP);
   display.screen.cursor = cursor;
 }
 
@@ -292,7 +294,8 @@ void repeatIfDue(Display& display, PickList& list, int row, int column) {
 
 void pointAt(Display& display, PickList& list, int row) {
   int k = row - list.engine.layout.top + 1 + list.engine.offset;
-  if (k >= 1 && k <= list.engine.layout.count && !isSeparator(entry(list, k))) moveTo(display, list, k);
+  if (k >= 1 && k <= list.engine.layout.count && !isSeparator(entry(list, k)))
+    moveTo(display, list, k);
 }
 
 void dragThumb(Display& display, PickList& list, int row) {

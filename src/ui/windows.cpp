@@ -22,7 +22,8 @@ SavedArea saveArea(const Screen& screen, Rect rect) {
 }  // namespace
 
 void openWindow(Display& display, Rect rect) {
-  display.ui.windows.push_back(saveArea(display.screen, {rect.r1, rect.c1, rect.r2 + 1, rect.c2 + 2}));
+  display.ui.windows.push_back(
+      saveArea(display.screen, {rect.r1, rect.c1, rect.r2 + 1, rect.c2 + 2}));
   clearRect(display.screen, rect, display.colours.box);
   drawFrame(display.screen, rect, 2, display.colours.box);
   paintShadow(display.screen, rect);
@@ -48,7 +49,8 @@ void openMessageBox(Display& display, int lines, int width) {
   std::string doubleLine(inner, '\xCD');
   putTextAt(display.screen, "\xC9" + doubleLine + "\xBB", top, left, display.colours.box);
   for (int r = top + 1; r < bottom; ++r) {
-    putTextAt(display.screen, "\xBA" + std::string(inner, ' ') + "\xBA", r, left, display.colours.box);
+    putTextAt(display.screen, "\xBA" + std::string(inner, ' ') + "\xBA", r, left,
+              display.colours.box);
   }
   putTextAt(display.screen, "\xC8" + doubleLine + "\xBC", bottom, left, display.colours.box);
   paintShadow(display.screen, {top, left, bottom, left + fullWidth - 1});

@@ -4,6 +4,7 @@
 
 #include "app/exit_system.h"
 #include "app/main_menu.h"
+#include "app/opening_screen.h"
 #include "app/program_exit.h"
 #include "app/startup.h"
 #include "season/season_files.h"

@@ -5,10 +5,11 @@
 #include "app/exit_system.h"
 #include "app/main_loop.h"
 #include "app/main_menu.h"
-#include "text/dates.h"
+#include "app/opening_screen.h"
 #include "season/season_files.h"
 #include "support/season_fixture.h"
 #include "support/test_run.h"
+#include "text/dates.h"
 #include "ui/cells.h"
 
 namespace tallyhawk {

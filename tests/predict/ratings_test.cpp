@@ -90,12 +90,15 @@ std::vector<int> slotsDown(int from, int to) {
 TeamTotals expectedTotals(int team, const std::vector<int>& thisSeason,
                           const std::vector<int>& lastSeason) {
   TeamTotals t;
+  auto sum = [](std::int16_t& total, int figure) {  // wraps, as the program's sums do
+    total = static_cast<std::int16_t>(total + figure);
+  };
   auto add = [&](const SlotStats& s) {
     ++t.games;
-    t.pointsFor += s.own.points, t.rushFor += s.own.rush, t.passFor += s.own.pass;
-    t.giveaways += s.own.turnovers;
-    t.pointsAgainst += s.opponent.points, t.rushAgainst += s.opponent.rush;
-    t.passAgainst += s.opponent.pass, t.takeaways += s.opponent.turnovers;
+    sum(t.pointsFor, s.own.points), sum(t.rushFor, s.own.rush), sum(t.passFor, s.own.pass);
+    sum(t.giveaways, s.own.turnovers);
+    sum(t.pointsAgainst, s.opponent.points), sum(t.rushAgainst, s.opponent.rush);
+    sum(t.passAgainst, s.opponent.pass), sum(t.takeaways, s.opponent.turnovers);
   };
   for (int slot : thisSeason) add(statsOf(team, false, slot));
   for (int slot : lastSeason) add(statsOf(team, true, slot));
@@ -287,7 +290,10 @@ TEST(RateTotals, FiguresToTheLastRounding) {
   // Without yards gained, one point makes Pts/Yd the expected yards themselves.
   auto noYardsHome = with(totals(1), [](TeamTotals& t) { t.pointsFor = 1; });
   auto allowing = [&](int rush, int pass, int games) {
-    return with(totals(games), [=](TeamTotals& t) { t.rushAgainst = rush, t.passAgainst = pass; });
+    return with(totals(games), [=](TeamTotals& t) {
+      t.rushAgainst = static_cast<std::int16_t>(rush),
+      t.passAgainst = static_cast<std::int16_t>(pass);
+    });
   };
   // 200 expected yards of 200 gained: Pts/Yd is the points + .5, rounded.
   auto gaining = [&](int points) {

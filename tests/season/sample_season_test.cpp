@@ -16,10 +16,10 @@
 
 #include "season/byte_order.h"
 #include "season/file_layout.h"
-#include "season/records.h"
 #include "season/games.h"
-#include "season/teams.h"
+#include "season/records.h"
 #include "season/season_files.h"
+#include "season/teams.h"
 
 namespace tallyhawk {
 namespace {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "session/context.h"
 #include "app/global_keys.h"
+#include "session/context.h"
 #include "ui/console/headless_console.h"
 
 namespace tallyhawk::testing {

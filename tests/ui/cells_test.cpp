@@ -75,7 +75,8 @@ struct WindowTest : ::testing::Test {
   Context& ctx = run.ctx;
   void SetUp() override {
     ctx.colours = *schemeColours(3);
-    for (int r = 1; r <= 25; ++r) putTextAt(ctx.screen, std::string(80, 'a' + r % 26), r, 1, 7);
+    for (int r = 1; r <= 25; ++r)
+      putTextAt(ctx.screen, std::string(80, static_cast<char>('a' + r % 26)), r, 1, 7);
   }
 };
 

@@ -41,7 +41,8 @@ struct PickListTest : ::testing::Test {
   void SetUp() override {
     ctx.colours = *schemeColours(3);
     ctx.mousePresent = true;
-    for (int r = 1; r <= SCREEN_ROWS; ++r) putTextAt(ctx.screen, std::string(80, 'a' + r), r, 1, 7);
+    for (int r = 1; r <= SCREEN_ROWS; ++r)
+      putTextAt(ctx.screen, std::string(80, static_cast<char>('a' + r)), r, 1, 7);
   }
 
   void place(std::vector<std::string> items, int row, int column, int width, int bottomRow,
@@ -126,9 +127,9 @@ TEST_F(PickListTest, KeysMoveAndScrollWithinTheEntries) {
     int firstShown;
   };
   for (Case c : {Case{1, keys::Up, 1, 1}, Case{28, keys::Down, 28, 12}, Case{17, keys::Down, 18, 2},
-                 Case{1, keys::PgDn, 12, 12}, Case{20, keys::PgUp, 17, 1}, Case{5, keys::PgDn, 16, 12},
-                 Case{28, keys::Home, 1, 1}, Case{1, Key::character('T'), 2, 1},
-                 Case{1, Key::character('z'), 1, 1}}) {
+                 Case{1, keys::PgDn, 12, 12}, Case{20, keys::PgUp, 17, 1},
+                 Case{5, keys::PgDn, 16, 12}, Case{28, keys::Home, 1, 1},
+                 Case{1, Key::character('T'), 2, 1}, Case{1, Key::character('z'), 1, 1}}) {
     teamList(c.from);
     keys({c.key});
     EXPECT_EQ(list.choice, c.choice) << c.from << " " << int(c.key.ch) << "/" << int(c.key.scan);

@@ -24,8 +24,8 @@ HeadlessConsole& HeadlessConsole::alt(char letter) {
   return key(Key::scanCode(altScanCode(letter)));
 }
 
-HeadlessConsole& HeadlessConsole::pause(int ticks) {
-  for (int i = 0; i < ticks; ++i) add({StepKind::Pause, keys::None});
+HeadlessConsole& HeadlessConsole::pause(int count) {
+  for (int i = 0; i < count; ++i) add({StepKind::Pause, keys::None});
   return *this;
 }
 

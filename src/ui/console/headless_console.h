@@ -39,7 +39,7 @@ class HeadlessConsole : public Console {
   HeadlessConsole& key(Key k);
   HeadlessConsole& keys(std::string_view text);  // one-character keys, in order
   HeadlessConsole& alt(char letter);             // Alt+letter
-  HeadlessConsole& pause(int ticks = 1);         // no input for that many polls
+  HeadlessConsole& pause(int count = 1);         // no input for that many polls
   HeadlessConsole& mouseMove(int row, int column);
   HeadlessConsole& mousePress(int row, int column, int button = MOUSE_LEFT);
   HeadlessConsole& mouseRelease(int row, int column, int button = MOUSE_LEFT);

@@ -50,5 +50,4 @@ std::uint8_t altScanCode(char c);
 // The letter or digit whose Alt combination has this scan code; 0 when none.
 char altKeyLetter(std::uint8_t scan);
 
-
 }  // namespace tallyhawk

@@ -17,8 +17,8 @@
 
 #include <curses.h>
 
-#include "ui/console/terminal_clock.h"
 #include "text/cp437.h"
+#include "ui/console/terminal_clock.h"
 #include "ui/console/terminal_input.h"
 #include "ui/console/terminal_printer.h"
 #include "ui/console/terminal_screen.h"

@@ -1,4 +1,4 @@
-#include "ui/screen_image.h"
+#include "app/opening_screen.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,8 +6,16 @@
 
 #include "season/data_file.h"
 #include "season/file_layout.h"
+#include "ui/cells.h"
 
 namespace tallyhawk {
+namespace {
+
+constexpr int WORK_AREA_TOP = 6;
+constexpr int WORK_AREA_BOTTOM = 23;
+constexpr int BANNER_ROW = 25;
+
+}  // namespace
 
 bool loadScreenImage(Screen& screen, const std::string& fileName) {
   std::optional<DataFile> file = DataFile::openIfPresent(fileName);
@@ -22,6 +30,16 @@ bool loadScreenImage(Screen& screen, const std::string& fileName) {
                                                  bytes[static_cast<std::size_t>(2 * i + 1)]};
   }
   return true;
+}
+
+void drawOpeningScreen(Context& ctx) {
+  loadScreenImage(ctx.screen, OPENING_IMAGE_FILE);
+  paintWorkAreaAndBanner(ctx);
+}
+
+void paintWorkAreaAndBanner(Context& ctx) {
+  paintRect(ctx.screen, {WORK_AREA_TOP, 1, WORK_AREA_BOTTOM, SCREEN_COLS}, ctx.colours.workArea);
+  paintRect(ctx.screen, {BANNER_ROW, 1, BANNER_ROW, SCREEN_COLS}, ctx.colours.bar);
 }
 
 }  // namespace tallyhawk
