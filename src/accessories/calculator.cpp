@@ -51,15 +51,15 @@ struct Calculation {
   bool divideByZero = false;
 };
 
-char operatorOf(int code) {
+char operatorOf(FieldEnd code) {
   switch (code) {
-    case FIELD_PLUS:
+    case FieldEnd::Plus:
       return '+';
-    case FIELD_MINUS:
+    case FieldEnd::Minus:
       return '-';
-    case FIELD_TIMES:
+    case FieldEnd::Times:
       return '*';
-    case FIELD_DIVIDE:
+    case FieldEnd::Divide:
       return '/';
     default:
       return '=';
@@ -137,8 +137,8 @@ bool runOneCalculation(Context& ctx) {
   for (;;) {
     ctx.screen.cursor.visible = true;
     calc.divideByZero = false;
-    int code = editNumberField(ctx, calc.entryRow, ENTRY_COLUMN);
-    if (code == FIELD_ESC) return false;
+    FieldEnd code = editNumberField(ctx, calc.entryRow, ENTRY_COLUMN);
+    if (code == FieldEnd::Esc) return false;
     calc.entry =
         calcFieldValue(readScreenText(ctx.screen, calc.entryRow, ENTRY_COLUMN, CALC_FIELD_WIDTH));
     char op = operatorOf(code);

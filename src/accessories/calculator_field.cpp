@@ -28,24 +28,24 @@ constexpr int NOTE_SOUNDING_TICKS = nearest(NOTE_SOUNDING_SECONDS * TICKS_PER_SE
 constexpr int NOTE_REST_TICKS = nearest(NOTE_REST_SECONDS * TICKS_PER_SECOND);
 static_assert(NOTE_SOUNDING_TICKS == 2 && NOTE_REST_TICKS == 0);
 
-int operatorCode(std::uint8_t c) {
+FieldEnd operatorCode(std::uint8_t c) {
   switch (c) {
     case '+':
-      return FIELD_PLUS;
+      return FieldEnd::Plus;
     case '-':
-      return FIELD_MINUS;
+      return FieldEnd::Minus;
     case '*':
-      return FIELD_TIMES;
+      return FieldEnd::Times;
     case '/':
-      return FIELD_DIVIDE;
+      return FieldEnd::Divide;
     case '=':
-      return FIELD_EQUALS;
-    case 13:
-      return FIELD_ENTER;
-    case 27:
-      return FIELD_ESC;
+      return FieldEnd::Equals;
+    case '\r':
+      return FieldEnd::Enter;
+    case '\x1B':
+      return FieldEnd::Esc;
     default:
-      return FIELD_GOES_ON;
+      return FieldEnd::GoesOn;
   }
 }
 
@@ -96,31 +96,31 @@ void showCursor(Context& ctx, const CalcField& field, int row, int column) {
   ctx.screen.cursor = {row, column + field.cursor, true, field.insert};
 }
 
-int awaitEndKey(Context& ctx, CalcField& field, int row, int column) {
+FieldEnd awaitEndKey(Context& ctx, CalcField& field, int row, int column) {
   for (;;) {
     showCursor(ctx, field, row, column);
     std::optional<Key> key = waitForKeyOrRightButton(ctx);
-    if (!key) return FIELD_ESC;
-    int code = calcFieldKey(field, *key);
+    if (!key) return FieldEnd::Esc;
+    FieldEnd code = calcFieldKey(field, *key);
     putTextAt(ctx.screen, field.text, row, column, ctx.colours.highlight);
-    if (code != FIELD_GOES_ON) return code;
+    if (code != FieldEnd::GoesOn) return code;
   }
 }
 
 }  // namespace
 
-int calcFieldKey(CalcField& field, Key key) {
+FieldEnd calcFieldKey(CalcField& field, Key key) {
   if (key.isScan()) {
     moveKey(field, key);
   } else if (key == keys::Backspace) {
     backspace(field);
   } else if ((key.ch >= '0' && key.ch <= '9') || key.ch == '.') {
     typeCharacter(field, static_cast<char>(key.ch));
-  } else if (int code = operatorCode(key.ch); code != FIELD_GOES_ON) {
+  } else if (FieldEnd code = operatorCode(key.ch); code != FieldEnd::GoesOn) {
     return code;
   }
   field.cursor = std::clamp(field.cursor, 0, LAST_CELL);
-  return FIELD_GOES_ON;
+  return FieldEnd::GoesOn;
 }
 
 double calcFieldValue(std::string_view text) {
@@ -145,12 +145,12 @@ void playErrorChirp(Context& ctx) {
   }
 }
 
-int editNumberField(Context& ctx, int row, int column) {
+FieldEnd editNumberField(Context& ctx, int row, int column) {
   ctx.screen.cursor.visible = false;
   CalcField field;
   putTextAt(ctx.screen, field.text, row, column, ctx.colours.highlight);
   for (;;) {
-    int code = awaitEndKey(ctx, field, row, column);
+    FieldEnd code = awaitEndKey(ctx, field, row, column);
     // Too large a number keeps the field open, whichever way it was ended.
     if (calcFieldValue(field.text) <= CALC_ENTRY_LIMIT) return code;
     playErrorChirp(ctx);

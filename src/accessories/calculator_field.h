@@ -15,15 +15,8 @@ namespace tallyhawk {
 inline constexpr int CALC_FIELD_WIDTH = 13;
 inline constexpr double CALC_ENTRY_LIMIT = 1e10;  // the largest number the field lets go
 
-// How the field ended.
-inline constexpr int FIELD_GOES_ON = 0;
-inline constexpr int FIELD_PLUS = 1;
-inline constexpr int FIELD_MINUS = 2;
-inline constexpr int FIELD_TIMES = 3;
-inline constexpr int FIELD_DIVIDE = 4;
-inline constexpr int FIELD_EQUALS = 5;
-inline constexpr int FIELD_ENTER = 13;
-inline constexpr int FIELD_ESC = 27;
+// How a key left the field: it goes on, or it ended with an operator, Enter or Esc.
+enum class FieldEnd { GoesOn, Plus, Minus, Times, Divide, Equals, Enter, Esc };
 
 struct CalcField {
   std::string text = std::string(CALC_FIELD_WIDTH, ' ');
@@ -31,8 +24,8 @@ struct CalcField {
   bool insert = false;
 };
 
-// FIELD_GOES_ON, or the code the key ends the field with.
-int calcFieldKey(CalcField& field, Key key);
+// GoesOn, or how the key ends the field.
+FieldEnd calcFieldKey(CalcField& field, Key key);
 
 // Blanks are skipped and reading stops at a second point: "12 3.4.5" is 123.4.
 double calcFieldValue(std::string_view text);
@@ -42,6 +35,6 @@ void playErrorChirp(Context& ctx);
 
 // Runs the field at (row, column) in the highlight colour, starting blank and in
 // overwrite mode; the number typed stays on the screen in the field's cells.
-int editNumberField(Context& ctx, int row, int column);
+FieldEnd editNumberField(Context& ctx, int row, int column);
 
 }  // namespace tallyhawk

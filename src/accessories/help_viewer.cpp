@@ -110,7 +110,7 @@ void showHelp(Context& ctx) {
   int count = static_cast<int>(lines.size());
   ctx.screen.cursor.row = BOX_TOP;
   ctx.screen.cursor.column = 1;
-  openMessageBox(ctx, 12, 58);
+  openMessageBox(ctx, 12, 58, ctx.colours.box);
   int topLine = 0;
   for (;;) {
     drawPage(ctx, lines, topLine);

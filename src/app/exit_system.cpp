@@ -22,16 +22,12 @@ void confirmExit(Context& ctx) {
   Cursor cursor = ctx.screen.cursor;
   ctx.screen.cursor.row = 15;
   ctx.screen.cursor.column = 31;
-  ColourSlots colours = ctx.colours;
-  ctx.colours.box = ATTR_BLACK_ON_WHITE;
-  ctx.colours.item = ATTR_BLACK_ON_WHITE;
-  openMessageBox(ctx, 1, 19);
-  putText(ctx.screen, "Exit Program? (Y/N)", ctx.colours.item);
+  openMessageBox(ctx, 1, 19, ATTR_BLACK_ON_WHITE);
+  putText(ctx.screen, "Exit Program? (Y/N)", ATTR_BLACK_ON_WHITE);
   Key key;
   do {
     key = readKey(ctx);  // only the answer counts: F1, F10 and the mouse are ignored
   } while (!isYesOrNo(key));
-  ctx.colours = colours;
   if (upperCase(key.ch) == 'Y') exitSystem(ctx);
   closeMessageBox(ctx);
   ctx.screen.cursor = cursor;

@@ -32,12 +32,9 @@ constexpr int LAST_YEAR_WEEKS = 6;  // the switch starts on below this week
 
 [[noreturn]] void stopWithMessage(Context& ctx, const std::string& message) {
   ctx.screen.cursor = {16, 15, false, false};
-  std::uint8_t box = ctx.colours.box;
-  ctx.colours.box = ATTR_BLACK_ON_WHITE;
-  openMessageBox(ctx, 1, 52);
+  openMessageBox(ctx, 1, 52, ATTR_BLACK_ON_WHITE);
   std::string text = "ERROR:  " + message;
   putText(ctx.screen, text, ATTR_BLACK_ON_WHITE);
-  ctx.colours.box = box;
   ctx.screen.cursor = {24, 1, true, false};
   ctx.console.present(ctx.screen);
   throw ProgramExit{1, text};

@@ -21,11 +21,12 @@ void append(NumberField& field, const std::string& characters) {
 }
 
 bool minusAllowed(const NumberField& field) {
-  return (field.mode == ENTRY_MINUS_AND_HALF || field.mode == ENTRY_MINUS) && field.count == 0;
+  return (field.mode == EntryMode::MinusAndHalf || field.mode == EntryMode::Minus) &&
+         field.count == 0;
 }
 
 bool halfAllowed(const NumberField& field) {
-  return field.mode == ENTRY_MINUS_AND_HALF && !field.half &&
+  return field.mode == EntryMode::MinusAndHalf && !field.half &&
          field.count <= field.width - HALF_LENGTH;
 }
 
@@ -59,7 +60,7 @@ FieldStep typeCharacter(NumberField& field, std::uint8_t c) {
 
 }  // namespace
 
-NumberField startNumberField(int width, int mode) {
+NumberField startNumberField(int width, EntryMode mode) {
   width = std::clamp(width, 1, ENTRY_MAX_WIDTH);
   return {width, mode, std::string(static_cast<std::size_t>(width), ' '), 0, false, 0};
 }
@@ -92,7 +93,7 @@ bool numberFieldBlank(const NumberField& field) {
   return field.text.find_first_not_of(' ') == std::string::npos;
 }
 
-void readNumber(Display& display, float& value, int width, int& mode) {
+EntryOutcome readNumber(Display& display, float& value, int width, EntryMode mode) {
   NumberField field = startNumberField(width, mode);
   for (;;) {
     switch (numberFieldKey(field, pollKey(display))) {
@@ -105,12 +106,10 @@ void readNumber(Display& display, float& value, int width, int& mode) {
         putText(display.screen, field.text, display.colours.box);
         break;
       case FieldStep::Escaped:
-        mode = ENTRY_ESCAPED;
-        return;
+        return EntryOutcome::Escaped;
       case FieldStep::Entered:
         value = numberFieldValue(field);
-        if (numberFieldBlank(field)) mode = ENTRY_EMPTY;
-        return;
+        return numberFieldBlank(field) ? EntryOutcome::Empty : EntryOutcome::Entered;
     }
   }
 }

@@ -10,19 +10,16 @@
 
 namespace tallyhawk {
 
-// What may be typed, given as the mode on entry.
-inline constexpr int ENTRY_MINUS_AND_HALF = -1;
-inline constexpr int ENTRY_MINUS = 0;
-inline constexpr int ENTRY_DIGITS_ONLY = 1;
-// How the field was left, given back in the mode; any other mode is left unchanged.
-inline constexpr int ENTRY_ESCAPED = -20;
-inline constexpr int ENTRY_EMPTY = -10;
+// What may be typed: "-" first and a half, "-" first only, or digits only.
+enum class EntryMode { MinusAndHalf = -1, Minus = 0, DigitsOnly = 1 };
+// How the field was left: Enter on a number, Enter on a blank field, or Esc.
+enum class EntryOutcome { Entered, Empty, Escaped };
 
-inline constexpr int ENTRY_MAX_WIDTH = 20;  // the callers use 2, 3 and 5
+inline constexpr int ENTRY_MAX_WIDTH = 20;
 
 struct NumberField {
   int width = 0;
-  int mode = ENTRY_MINUS_AND_HALF;
+  EntryMode mode = EntryMode::MinusAndHalf;
   std::string text;  // `width` cells, blanks on the left
   int count = 0;     // characters typed; a half makes the field full
   bool half = false;
@@ -38,14 +35,14 @@ enum class FieldStep {
 };
 
 // An empty field; the width is kept to 1-ENTRY_MAX_WIDTH.
-NumberField startNumberField(int width, int mode);
+NumberField startNumberField(int width, EntryMode mode);
 FieldStep numberFieldKey(NumberField& field, Key key);
 // The number the text spells: an optional "-", digits and possibly ".5"; 0 for no digits.
 float numberFieldValue(const NumberField& field);
 bool numberFieldBlank(const NumberField& field);
 
 // Reads one number into a field of `width` cells at the cursor, in the box colour.
-// The value is written only on Enter; see the ENTRY_ modes for what comes back.
-void readNumber(Display& display, float& value, int width, int& mode);
+// The value is written only on Enter (0 for a blank field).
+EntryOutcome readNumber(Display& display, float& value, int width, EntryMode mode);
 
 }  // namespace tallyhawk

@@ -39,7 +39,7 @@ void closeWindow(Display& display, Rect rect) {
   stack.erase(std::next(it).base());
 }
 
-void openMessageBox(Display& display, int lines, int width) {
+void openMessageBox(Display& display, int lines, int width, std::uint8_t attr) {
   int top = display.screen.cursor.row;
   int bottom = std::min(top + lines + 1, MESSAGE_BOX_LOWEST_BOTTOM);
   display.ui.messageBoxes.push_back(saveArea(display.screen, {top, 1, bottom + 1, SCREEN_COLS}));
@@ -47,12 +47,11 @@ void openMessageBox(Display& display, int lines, int width) {
   int left = 40 - fullWidth / 2;
   auto inner = static_cast<std::size_t>(width + 2);
   std::string doubleLine(inner, '\xCD');
-  putTextAt(display.screen, "\xC9" + doubleLine + "\xBB", top, left, display.colours.box);
+  putTextAt(display.screen, "\xC9" + doubleLine + "\xBB", top, left, attr);
   for (int r = top + 1; r < bottom; ++r) {
-    putTextAt(display.screen, "\xBA" + std::string(inner, ' ') + "\xBA", r, left,
-              display.colours.box);
+    putTextAt(display.screen, "\xBA" + std::string(inner, ' ') + "\xBA", r, left, attr);
   }
-  putTextAt(display.screen, "\xC8" + doubleLine + "\xBC", bottom, left, display.colours.box);
+  putTextAt(display.screen, "\xC8" + doubleLine + "\xBC", bottom, left, attr);
   paintShadow(display.screen, {top, left, bottom, left + fullWidth - 1});
   display.screen.cursor.row = top + 1;
   display.screen.cursor.column = left + 2;

@@ -4,6 +4,8 @@
 // the one beneath still closes properly afterwards.
 #pragma once
 
+#include <cstdint>
+
 #include "ui/display.h"
 
 namespace tallyhawk {
@@ -14,10 +16,10 @@ void openWindow(Display& display, Rect rect);
 // Puts back what the latest window over this rectangle covered.
 void closeWindow(Display& display, Rect rect);
 
-// A box of `lines` text rows and `width` columns, centred across the screen, whose
+// A box in `attr` of `lines` text rows and `width` columns, centred across the screen, whose
 // top row is the cursor's row (its bottom at most row 22). The cursor is left on
 // the first text cell.
-void openMessageBox(Display& display, int lines, int width);
+void openMessageBox(Display& display, int lines, int width, std::uint8_t attr);
 // Puts back what the latest box covered; nothing when none is open.
 void closeMessageBox(Display& display);
 

@@ -268,7 +268,7 @@ TEST(CalculatorField, EditingKeys) {
            {then(full, {keys::Home, keys::Ins, nine}), "9123456789012", 1},
        }) {
     CalcField field;
-    for (Key key : c.keys) EXPECT_EQ(calcFieldKey(field, key), FIELD_GOES_ON);
+    for (Key key : c.keys) EXPECT_EQ(calcFieldKey(field, key), FieldEnd::GoesOn);
     EXPECT_EQ(field.text, c.text);
     EXPECT_EQ(field.cursor, c.cursor) << c.text;
   }
@@ -277,12 +277,13 @@ TEST(CalculatorField, EditingKeys) {
 TEST(CalculatorField, EndCodesAndValues) {
   struct Code {
     Key key;
-    int code;
+    FieldEnd code;
   };
-  for (Code c : {Code{Key::character('+'), FIELD_PLUS}, Code{Key::character('-'), FIELD_MINUS},
-                 Code{Key::character('*'), FIELD_TIMES}, Code{Key::character('/'), FIELD_DIVIDE},
-                 Code{Key::character('='), FIELD_EQUALS}, Code{keys::Enter, FIELD_ENTER},
-                 Code{keys::Esc, FIELD_ESC}}) {
+  for (Code c :
+       {Code{Key::character('+'), FieldEnd::Plus}, Code{Key::character('-'), FieldEnd::Minus},
+        Code{Key::character('*'), FieldEnd::Times}, Code{Key::character('/'), FieldEnd::Divide},
+        Code{Key::character('='), FieldEnd::Equals}, Code{keys::Enter, FieldEnd::Enter},
+        Code{keys::Esc, FieldEnd::Esc}}) {
     CalcField field;
     EXPECT_EQ(calcFieldKey(field, c.key), c.code) << static_cast<int>(c.key.ch);
   }

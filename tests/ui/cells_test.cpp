@@ -100,7 +100,7 @@ TEST_F(WindowTest, MessageBoxGeometry) {
   for (Case c : {Case{16, 1, 52, 12, 67, 18}, Case{2, 1, 28, 24, 55, 4},
                  Case{15, 1, 19, 29, 51, 17}, Case{18, 6, 30, 23, 56, 22}}) {
     ctx.screen.cursor.row = c.row;
-    openMessageBox(ctx, c.lines, c.width);
+    openMessageBox(ctx, c.lines, c.width, ctx.colours.box);
     EXPECT_EQ(ctx.screen.at(c.row, c.left).ch, 201) << c.width;
     EXPECT_EQ(ctx.screen.at(c.row, c.right).ch, 187) << c.width;
     EXPECT_EQ(ctx.screen.at(c.bottom, c.left).ch, 200) << c.width;
@@ -113,10 +113,10 @@ TEST_F(WindowTest, MessageBoxGeometry) {
 TEST_F(WindowTest, NestedBoxesEachPutBackWhatTheyCovered) {
   Screen before = ctx.screen;
   ctx.screen.cursor.row = 16;
-  openMessageBox(ctx, 1, 30);
+  openMessageBox(ctx, 1, 30, ctx.colours.box);
   Screen withFirst = ctx.screen;
   ctx.screen.cursor.row = 9;
-  openMessageBox(ctx, 12, 58);
+  openMessageBox(ctx, 12, 58, ctx.colours.box);
   closeMessageBox(ctx);
   EXPECT_EQ(ctx.screen.cells, withFirst.cells) << "one close restores what the second saved";
   closeMessageBox(ctx);

@@ -16,63 +16,66 @@ constexpr float UNTOUCHED = 99;
 struct Entry {
   testing::TestRun run;
   float value = UNTOUCHED;
-  int mode = ENTRY_MINUS_AND_HALF;
+  EntryMode mode = EntryMode::MinusAndHalf;
+  EntryOutcome outcome = EntryOutcome::Entered;
 
-  explicit Entry(int entryMode = ENTRY_MINUS_AND_HALF) : mode(entryMode) {
+  explicit Entry(EntryMode entryMode = EntryMode::MinusAndHalf) : mode(entryMode) {
     run.ctx.colours.box = BOX;
     run.ctx.screen.cursor = {FIELD_ROW, FIELD_COLUMN, false, false};
   }
   // Types the keys ("\b" is Backspace), then the ending key, and reads the field.
   Entry& type(std::string_view keys, Key end = keys::Enter) {
     run.console.keys(keys).key(end);
-    readNumber(run.ctx, value, 5, mode);
+    outcome = readNumber(run.ctx, value, 5, mode);
     return *this;
   }
   std::string shown() const { return run.row(FIELD_ROW, FIELD_COLUMN, 5); }
 };
 
 TEST(NumberEntry, WidthFiveFieldsAsTypedAndRead) {
+  constexpr EntryOutcome ENTERED = EntryOutcome::Entered;
+  constexpr EntryOutcome EMPTY = EntryOutcome::Empty;
   struct Case {
-    int mode;
+    EntryMode mode;
     const char* keys;
     const char* shown;
     float value;
-    int modeOut;
+    EntryOutcome outcome;
   };
-  constexpr int HALF = ENTRY_MINUS_AND_HALF;
+  constexpr EntryMode HALF = EntryMode::MinusAndHalf;
   for (Case c : {
-           Case{HALF, "3.", "  3.5", 3.5f, HALF},
-           {HALF, "-7", "   -7", -7, HALF},
-           {HALF, ".", "   .5", 0.5f, HALF},
-           {HALF, "-.", "  -.5", -0.5f, HALF},
-           {HALF, "", "     ", 0, ENTRY_EMPTY},
-           {HALF, "-", "    -", 0, HALF},
-           {HALF, "7-", "    7", 7, HALF},
-           {ENTRY_MINUS, "-3.", "   -3", -3, ENTRY_MINUS},
-           {ENTRY_DIGITS_ONLY, "-3.", "    3", 3, ENTRY_DIGITS_ONLY},
-           {HALF, "1234.", " 1234", 1234, HALF},
-           {HALF, "12345", "12345", 12345, HALF},
-           {HALF, "123456", "     ", 0, ENTRY_EMPTY},
-           {HALF, "1234567", "    7", 7, HALF},
-           {HALF, "12.", " 12.5", 12.5f, HALF},
-           {HALF, "12.\b", "   12", 12, HALF},
-           {HALF, "12.\b.", " 12.5", 12.5f, HALF},
-           {HALF, "12.\b3", "  123", 123, HALF},
-           {HALF, "12\b\b\b", "     ", 0, ENTRY_EMPTY},
-           {HALF, "x0", "    0", 0, HALF},
+           Case{HALF, "3.", "  3.5", 3.5f, ENTERED},
+           {HALF, "-7", "   -7", -7, ENTERED},
+           {HALF, ".", "   .5", 0.5f, ENTERED},
+           {HALF, "-.", "  -.5", -0.5f, ENTERED},
+           {HALF, "", "     ", 0, EMPTY},
+           {HALF, "-", "    -", 0, ENTERED},
+           {HALF, "7-", "    7", 7, ENTERED},
+           {EntryMode::Minus, "-3.", "   -3", -3, ENTERED},
+           {EntryMode::DigitsOnly, "-3.", "    3", 3, ENTERED},
+           {HALF, "1234.", " 1234", 1234, ENTERED},
+           {HALF, "12345", "12345", 12345, ENTERED},
+           {HALF, "123456", "     ", 0, EMPTY},
+           {HALF, "1234567", "    7", 7, ENTERED},
+           {HALF, "12.", " 12.5", 12.5f, ENTERED},
+           {HALF, "12.\b", "   12", 12, ENTERED},
+           {HALF, "12.\b.", " 12.5", 12.5f, ENTERED},
+           {HALF, "12.\b3", "  123", 123, ENTERED},
+           {HALF, "12\b\b\b", "     ", 0, EMPTY},
+           {HALF, "x0", "    0", 0, ENTERED},
        }) {
     Entry entry(c.mode);
     entry.type(c.keys);
-    EXPECT_EQ(entry.shown(), c.shown) << c.keys << " in mode " << c.mode;
-    EXPECT_EQ(entry.value, c.value) << c.keys << " in mode " << c.mode;
-    EXPECT_EQ(entry.mode, c.modeOut) << c.keys << " in mode " << c.mode;
+    EXPECT_EQ(entry.shown(), c.shown) << c.keys << " in mode " << static_cast<int>(c.mode);
+    EXPECT_EQ(entry.value, c.value) << c.keys << " in mode " << static_cast<int>(c.mode);
+    EXPECT_EQ(entry.outcome, c.outcome) << c.keys << " in mode " << static_cast<int>(c.mode);
   }
 }
 
 TEST(NumberEntry, EscLeavesTheValueAsItWas) {
   Entry entry;
   entry.type("42", keys::Esc);
-  EXPECT_EQ(entry.mode, ENTRY_ESCAPED);
+  EXPECT_EQ(entry.outcome, EntryOutcome::Escaped);
   EXPECT_EQ(entry.value, UNTOUCHED);
 }
 
@@ -80,8 +83,8 @@ TEST(NumberEntry, TypingIntoAFullFieldSoundsAndShowsItBlankInTheBoxColour) {
   Entry entry;
   entry.run.console.keys("12345");
   entry.run.console.keys("6");
-  EXPECT_TRUE(
-      entry.run.runUntilWaiting([&] { readNumber(entry.run.ctx, entry.value, 5, entry.mode); }));
+  EXPECT_TRUE(entry.run.runUntilWaiting(
+      [&] { entry.outcome = readNumber(entry.run.ctx, entry.value, 5, entry.mode); }));
   EXPECT_EQ(entry.shown(), "     ");
   for (int c = FIELD_COLUMN; c < FIELD_COLUMN + 5; ++c)
     EXPECT_EQ(entry.run.console.attrAt(FIELD_ROW, c), BOX);
@@ -107,7 +110,7 @@ TEST(NumberEntry, GlobalKeysAreNoKeysToTheField) {
 }
 
 TEST(NumberEntry, ScanKeysIntoAFullFieldEmptyItButBackspaceDoesNot) {
-  NumberField field = startNumberField(2, ENTRY_MINUS_AND_HALF);
+  NumberField field = startNumberField(2, EntryMode::MinusAndHalf);
   EXPECT_EQ(numberFieldKey(field, keys::Left), FieldStep::Ignored);
   EXPECT_EQ(numberFieldKey(field, keys::Backspace), FieldStep::Ignored);
   EXPECT_EQ(numberFieldKey(field, Key::character('.')), FieldStep::Changed);
