@@ -1,10 +1,11 @@
 # make run  - build if needed and start Tallyhawk on the sample season (in season/)
 # make test - build and run every test, plainly and under the sanitizers
+# make package - the Debian package tallyhawk_<version>_<arch>.deb, in build/release
 ARGS ?=
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: run test deps release debug asan clean
+.PHONY: run test package deps release debug asan clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -37,6 +38,10 @@ test: debug asan
 	bash tools/check-layers.sh
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+
+package: release
+	cd build/release && cpack -G DEB
+	@ls build/release/tallyhawk_*.deb
 
 clean:
 	rm -rf build

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
-packages=(g++ make cmake ninja-build libncurses-dev libgtest-dev tmux)
+# man-db and mandoc check the manual page; dpkg-dev (dpkg-shlibdeps) and file let
+# CPack state the Debian package's library dependencies.
+packages=(g++ make cmake ninja-build libncurses-dev libgtest-dev tmux man-db mandoc dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

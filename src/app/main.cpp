@@ -1,9 +1,15 @@
-// Tallyhawk's entry point: the terminal console, the run, and the way out. Every way
-// out restores the terminal before a message goes to standard error.
+// Tallyhawk's entry point: the command line first (help, version, a usage error and
+// the sample copy end here without touching the terminal), then the terminal
+// console, the run, and the way out. Every way out restores the terminal before a
+// message goes to standard error.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
+#include "app/launch.h"
 #include "app/program_exit.h"
 #include "app/startup.h"
 #include "season/data_file.h"
@@ -12,10 +18,14 @@
 
 namespace {
 
-std::string commandLineText(int argc, char** argv) {
-  std::string text;
-  for (int i = 1; i < argc; ++i) text += std::string(argv[i]) + " ";
-  return text;
+std::vector<std::string> argumentWords(int argc, char** argv) {
+  return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+// NO_COLOR counts when it is set and not empty.
+bool noColourWanted() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && value[0] != '\0';
 }
 
 int endWith(std::unique_ptr<tallyhawk::Console>& console, int status, const std::string& message) {
@@ -28,10 +38,13 @@ int endWith(std::unique_ptr<tallyhawk::Console>& console, int status, const std:
 
 int main(int argc, char** argv) {
   using namespace tallyhawk;
+  Invocation invocation = parseInvocation(argumentWords(argc, argv), noColourWanted());
+  if (std::optional<int> status = launchWithoutTerminal(invocation)) return *status;
+
   std::unique_ptr<Console> console = makeTerminalConsole();
   try {
     Context ctx(*console);
-    runTallyhawk(ctx, parseCommandLine(commandLineText(argc, argv)));
+    runTallyhawk(ctx, invocation.switches);
   } catch (const ProgramExit& exit) {
     return endWith(console, exit.status, exit.message);
   } catch (const DataFileError& error) {

@@ -1,0 +1,35 @@
+// The command line in its two forms at once: the usual options (--help, -C DIR and
+// the others) and the switches "/B" and "/M" anywhere in the words that are not
+// options, in any case. Parsing is a pure function of the words and the NO_COLOR
+// setting, so it runs before the terminal is touched and a table test can drive it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+
+namespace tallyhawk {
+
+enum class Action {
+  Run,         // start the system (in the season folder, when one was given)
+  Help,        // print the help and end
+  Version,     // print the name and version and end
+  NewSample,   // copy the sample season into a new folder and end
+  UsageError,  // print the problem and the usage to standard error, status 2
+};
+
+struct Invocation {
+  Action action = Action::Run;
+  CommandLine switches;      // "/B" and "/M", their long forms and NO_COLOR
+  std::string seasonFolder;  // -C / --season; empty for the current folder
+  std::string sampleTarget;  // --new-sample
+  std::string problem;       // for UsageError: the one line that says what is wrong
+};
+
+// `words` are the arguments after the program name. `noColour` is true when
+// NO_COLOR is set and not empty; it treats the display as monochrome, as "/B" does.
+// A usage error wins over everything, then --help, --version and --new-sample.
+Invocation parseInvocation(const std::vector<std::string>& words, bool noColour);
+
+}  // namespace tallyhawk

@@ -1,0 +1,21 @@
+// What happens between the command line and the terminal: the actions that only
+// print (help, version, a usage error), the move into the season folder and the
+// copy of the sample season. None of them touches the terminal, so their output
+// reaches a pipe or a file as plain lines.
+#pragma once
+
+#include <optional>
+
+#include "app/command_line.h"
+
+namespace tallyhawk {
+
+inline constexpr int STATUS_PROBLEM = 1;
+inline constexpr int STATUS_USAGE = 2;
+
+// Carries out everything of the invocation that comes before the screen. Answers
+// the exit status when the program ends there, nothing when the system should start
+// (by then in the season folder).
+std::optional<int> launchWithoutTerminal(const Invocation& invocation);
+
+}  // namespace tallyhawk

@@ -1,0 +1,19 @@
+// What the program prints about itself without starting: the usage lines, the full
+// help (options, commands, environment, where the data lives, exit statuses) and
+// the version line. The version is the build's (the project version in CMake).
+#pragma once
+
+#include <string>
+
+namespace tallyhawk {
+
+// The synopsis and a pointer to --help: printed after a usage error.
+std::string usageText();
+
+// The whole help. `sampleFolder` is where the sample season was found, or empty.
+std::string helpText(const std::string& sampleFolder);
+
+// "tallyhawk 1.0.0" and a line end.
+std::string versionText();
+
+}  // namespace tallyhawk

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The real program's command line: what goes to standard output and standard error,
+# and the exit status, for the actions that end before the screen. Each runs with no
+# terminal at all (no TERM, input from /dev/null), so one that tried to start the
+# screen would fail with the terminal message instead.
+# Needs TALLYHAWK_BIN and TALLYHAWK_VERSION.
+set -u
+work=$(mktemp -d "${TMPDIR:-/tmp}/tallyhawk-cli.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# check NAME EXPECTED-STATUS STDOUT-FIRST-LINE STDERR-FIRST-LINE -- ARGUMENT...
+# An expected line of "" means the stream must be empty; "*" takes any first line.
+check() {
+  local name=$1 status=$2 out=$3 err=$4
+  shift 5
+  (cd "$work" && env -u TERM "$TALLYHAWK_BIN" "$@" </dev/null >"$work/out" 2>"$work/err")
+  local got=$? got_out got_err
+  got_out=$(head -n 1 "$work/out")
+  got_err=$(head -n 1 "$work/err")
+  local problems=()
+  [ "$got" = "$status" ] || problems+=("status $got, not $status")
+  [ "$out" = "*" ] || [ "$got_out" = "$out" ] || problems+=("stdout '$got_out', not '$out'")
+  [ "$err" = "*" ] || [ "$got_err" = "$err" ] || problems+=("stderr '$got_err', not '$err'")
+  [ -n "$out" ] || [ ! -s "$work/out" ] || problems+=("stdout not empty")
+  [ -n "$err" ] || [ ! -s "$work/err" ] || problems+=("stderr not empty")
+  if grep -q $'\e' "$work/out" "$work/err"; then problems+=("terminal sequences in the output"); fi
+  if [ ${#problems[@]} -gt 0 ]; then
+    echo "FAIL $name: ${problems[*]}"
+    sed 's/^/  stdout: /' "$work/out"
+    sed 's/^/  stderr: /' "$work/err"
+    failures=$((failures + 1))
+  fi
+}
+
+usage="Usage: tallyhawk [-C DIR] [--mono] [--monochrome-scheme] [/B] [/M]"
+mkdir "$work/full" && : >"$work/full/keep"
+: >"$work/a-file"
+
+check help 0 "$usage" "" -- --help
+check help-short 0 "$usage" "" -- -h
+check help-with-switches 0 "$usage" "" -- /B --help /M
+check version 0 "tallyhawk $TALLYHAWK_VERSION" "" -- --version
+check version-short 0 "tallyhawk $TALLYHAWK_VERSION" "" -- -V
+check unknown 2 "" "tallyhawk: unknown option '--bogus'" -- --bogus
+check unknown-after-help 2 "" "tallyhawk: unknown option '-x'" -- --help -x
+check no-folder 2 "" "tallyhawk: option '--season' needs a folder" -- -C
+check missing-folder 1 "" \
+  "tallyhawk: cannot use the season folder \"$work/none\": No such file or directory" -- -C "$work/none"
+check not-a-folder 1 "" \
+  "tallyhawk: cannot use the season folder \"a-file\": Not a directory" -- --season a-file
+check new-sample 0 "The sample season is in mine; start it with: tallyhawk -C mine" "" -- \
+  --new-sample mine
+check new-sample-again 1 "" \
+  "tallyhawk: \"mine\" is not empty; the sample goes only into a new or empty folder" -- \
+  --new-sample mine
+check new-sample-in-folder 0 "*" "" -- -C mine --new-sample inner
+check new-sample-over-file 1 "" "tallyhawk: \"a-file\" exists and is not a folder" -- \
+  --new-sample a-file
+check new-sample-full 1 "" "*" -- --new-sample full
+
+# The usage follows the one line of a usage error.
+(cd "$work" && "$TALLYHAWK_BIN" --bogus 2>"$work/err")
+sed -n 2p "$work/err" | grep -qF "$usage" || { echo "FAIL: no usage after the problem"; failures=$((failures + 1)); }
+
+# The copies are whole, and the full folder kept what it had.
+for file in "$SEASON_FILES_DIR"/*; do
+  for copy in "$work/mine" "$work/mine/inner"; do
+    cmp -s "$file" "$copy/$(basename "$file")" || {
+      echo "FAIL: $copy/$(basename "$file") differs from the sample"
+      failures=$((failures + 1))
+    }
+  done
+done
+[ "$(ls "$work/full")" = keep ] || { echo "FAIL: the full folder changed"; failures=$((failures + 1)); }
+
+# --help names every environment setting, and the sample it would copy.
+for setting in TALLYHAWK_DATE TALLYHAWK_TIME TALLYHAWK_QUIET TALLYHAWK_PRINTER \
+  TALLYHAWK_PRINTER_CHARSET NO_COLOR; do
+  "$TALLYHAWK_BIN" --help | grep -q "^  $setting\b" || {
+    echo "FAIL: --help does not list $setting"
+    failures=$((failures + 1))
+  }
+done
+"$TALLYHAWK_BIN" --help | grep -qF "The sample season: $SEASON_FILES_DIR" || {
+  echo "FAIL: --help does not show the build tree's sample"
+  failures=$((failures + 1))
+}
+
+if [ "$failures" -gt 0 ]; then
+  echo "command line: $failures failed"
+  exit 1
+fi
+echo "command line: ok"
