@@ -8,22 +8,13 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/boxes.h"
 #include "ui/cells.h"
 #include "ui/input.h"
 #include "ui/mouse_poll.h"
 
 namespace tallyhawk {
 namespace {
-
-constexpr char BOX_TOP_LEFT = '\xD5';      // ╒
-constexpr char BOX_TOP_RIGHT = '\xB8';     // ╕
-constexpr char BOX_DOUBLE_LINE = '\xCD';   // ═
-constexpr char BOX_SINGLE_LINE = '\xC4';   // ─
-constexpr char BOX_SIDE = '\xB3';          // │
-constexpr char BOX_TEE_LEFT = '\xC3';      // ├
-constexpr char BOX_TEE_RIGHT = '\xB4';     // ┤
-constexpr char BOX_BOTTOM_LEFT = '\xC0';   // └
-constexpr char BOX_BOTTOM_RIGHT = '\xD9';  // ┘
 
 constexpr int FIRST_TITLE_COLUMN = 2;
 constexpr int TITLE_GAP = 2;
@@ -77,9 +68,14 @@ MenuBoxLayout layoutFor(const MenuTable& menu, int m, const TitleSpan& title) {
   return box;
 }
 
+// The frame round the items, under the bar.
+Rect frameRect(const MenuBoxLayout& box) {
+  return {BOX_TOP_ROW, box.left, box.count + ITEM_ROW_OFFSET + 1, box.interiorEnd + 1};
+}
+
 // The box with its shadow, as saved and restored.
 Rect boxArea(const MenuBoxLayout& box) {
-  return {BOX_TOP_ROW, box.left, box.count + 4, box.interiorEnd + 3};
+  return withShadow(frameRect(box));
 }
 
 bool onItem(const MenuBoxLayout& box, int row, int column) {
@@ -150,35 +146,23 @@ void paintTitle(Display& display, const TitleSpan& title, std::uint8_t attr) {
 
 void drawBox(Display& display, const MenuTable& menu, const MenuBoxLayout& box) {
   const ColourSlots& colours = display.colours;
-  auto w = static_cast<std::size_t>(box.width);
-  putTextAt(display.screen, BOX_TOP_LEFT + std::string(w + 2, BOX_DOUBLE_LINE) + BOX_TOP_RIGHT,
-            BOX_TOP_ROW, box.left, colours.box);
+  Rect frame = frameRect(box);
+  drawFrame(display.screen, frame, MENU_FRAME, colours.box);
   for (int i = 1; i <= box.count; ++i) {
     int row = i + ITEM_ROW_OFFSET;
     const std::string& text = menu.at(i, box.menu);
     if (isSeparator(text)) {
-      putTextAt(display.screen, BOX_TEE_LEFT + std::string(w + 2, BOX_SINGLE_LINE) + BOX_TEE_RIGHT,
-                row, box.left, colours.box);
+      drawDivider(display.screen, row, frame.c1, frame.c2, colours.box);
       continue;
     }
     std::string padded = text;
-    padded.resize(w, ' ');
-    putTextAt(display.screen, std::string{BOX_SIDE, ' '}, row, box.left, colours.box);
+    padded.resize(static_cast<std::size_t>(box.width), ' ');
+    putTextAt(display.screen, " ", row, box.left + 1, colours.box);
     putTextAt(display.screen, padded, row, box.left + 2,
               menu.isUnavailable(i, box.menu) ? colours.unavailable : colours.item);
-    putTextAt(display.screen, std::string{' ', BOX_SIDE}, row, box.left + box.width + 2,
-              colours.box);
+    putTextAt(display.screen, " ", row, box.interiorEnd, colours.box);
   }
-  putTextAt(display.screen,
-            BOX_BOTTOM_LEFT + std::string(w + 2, BOX_SINGLE_LINE) + BOX_BOTTOM_RIGHT, box.count + 3,
-            box.left, colours.box);
-  // A box pushed against column 80 has no room for its right shadow.
-  if (box.interiorEnd + 2 < SCREEN_COLS) {
-    paintRect(display.screen, {3, box.interiorEnd + 2, box.count + 4, box.interiorEnd + 3},
-              ATTR_SHADOW);
-  }
-  paintRect(display.screen, {box.count + 4, box.left + 2, box.count + 4, box.interiorEnd + 1},
-            ATTR_SHADOW);
+  paintShadow(display.screen, frame);
 }
 
 void removeBox(Display& display, MenuBarEngine& engine) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "ui/boxes.h"
 #include "ui/cells.h"
 #include "ui/input.h"
 #include "ui/mouse_poll.h"
@@ -14,12 +15,6 @@
 namespace tallyhawk {
 namespace {
 
-constexpr char FRAME_TOP_LEFT = '\xC9';      // ╔
-constexpr char FRAME_TOP_RIGHT = '\xBB';     // ╗
-constexpr char FRAME_BOTTOM_LEFT = '\xC8';   // ╚
-constexpr char FRAME_BOTTOM_RIGHT = '\xBC';  // ╝
-constexpr char FRAME_LINE = '\xCD';          // ═
-constexpr char FRAME_SIDE = '\xBA';          // ║
 constexpr char UP_ARROW = '\x18';
 constexpr char DOWN_ARROW = '\x19';
 constexpr char TRACK = '\xB2';  // ▓
@@ -82,9 +77,14 @@ int thumbRowFor(const PickListLayout& lay, int choice) {
   return lay.top + static_cast<int>(travel) + 1;
 }
 
+// The frame round the entries; the scroll bar, when there is one, covers its right side.
+Rect frameRect(const PickListLayout& lay) {
+  return {lay.top - 1, lay.left, lay.bottom + 1, lay.right};
+}
+
 // The box with its shadow, as saved and restored.
 Rect boxArea(const PickListLayout& lay) {
-  return {lay.top - 1, lay.left, lay.bottom + 2, lay.right + 2};
+  return withShadow(frameRect(lay));
 }
 
 // Where a press is taken: the box inside its frame, and the scroll bar.
@@ -119,26 +119,18 @@ std::string fitted(const std::string& text, int width) {
 void drawList(Display& display, const PickList& list) {
   const PickListLayout& lay = list.engine.layout;
   const ColourSlots& colours = display.colours;
-  auto inner = static_cast<std::size_t>(std::max(list.itemWidth, 0) + 2);
-  putTextAt(display.screen, FRAME_TOP_LEFT + std::string(inner, FRAME_LINE) + FRAME_TOP_RIGHT,
-            lay.top - 1, lay.left, colours.box);
+  drawFrame(display.screen, frameRect(lay), DOUBLE_FRAME, colours.box);
   for (int row = lay.top; row <= lay.bottom; ++row) {
     int k = row - lay.top + 1 + list.engine.offset;
-    putTextAt(display.screen, std::string{FRAME_SIDE, ' '}, row, lay.left, colours.box);
+    putTextAt(display.screen, " ", row, lay.left + 1, colours.box);
     putTextAt(display.screen, fitted(entry(list, k), list.itemWidth) + ' ', row, lay.left + 2,
               colours.item);
-    if (!lay.scrolls) {
-      putTextAt(display.screen, std::string(1, FRAME_SIDE), row, lay.right, colours.box);
-    } else {
+    if (lay.scrolls) {
       char bar = row == lay.top ? UP_ARROW : row == lay.bottom ? DOWN_ARROW : TRACK;
       putTextAt(display.screen, std::string(1, bar), row, lay.right, reversedBox(colours));
     }
   }
-  putTextAt(display.screen, FRAME_BOTTOM_LEFT + std::string(inner, FRAME_LINE) + FRAME_BOTTOM_RIGHT,
-            lay.bottom + 1, lay.left, colours.box);
-  paintRect(display.screen, {lay.top, lay.right + 1, lay.bottom + 1, lay.right + 2}, ATTR_SHADOW);
-  paintRect(display.screen, {lay.bottom + 2, lay.left + 2, lay.bottom + 2, lay.right + 2},
-            ATTR_SHADOW);
+  paintShadow(display.screen, frameRect(lay));
 }
 
 void highlight(Display& display, PickList& list) {
