@@ -11,6 +11,7 @@
 #include "ui/boxes.h"
 #include "ui/cells.h"
 #include "ui/input.h"
+#include "ui/letter_search.h"
 #include "ui/mouse_poll.h"
 
 namespace tallyhawk {
@@ -107,18 +108,10 @@ int nextSelectable(const MenuTable& menu, const MenuBoxLayout& box, int from, in
 // The next available item after `from` whose text begins with `letter`, round the
 // menu once; 0 when none does.
 int itemByLetter(const MenuTable& menu, const MenuBoxLayout& box, int from, std::uint8_t letter) {
-  int start = from >= box.count ? 1 : from + 1;
-  auto matches = [&](int i) {
+  return findByLetter(box.count, from, [&](int i) {
     return selectable(menu, box.menu, i) &&
            static_cast<std::uint8_t>(menu.at(i, box.menu)[0]) == letter;
-  };
-  for (int i = start; i <= box.count; ++i) {
-    if (matches(i)) return i;
-  }
-  for (int i = 1; i <= box.count; ++i) {
-    if (matches(i)) return i;
-  }
-  return 0;
+  });
 }
 
 // Menus 1 to the last but one whose title begins with the letter; -1 when none.
@@ -221,7 +214,7 @@ void pressAt(Display& display, const MenuTable& menu, MenuBarState& bar, int row
     int item = row - ITEM_ROW_OFFSET;
     if (selectable(menu, e.shown.menu, item)) {  // a separator or dimmed item keeps the bar
       bar.itemIndex = item;
-      e.releasePending = true;
+      e.press.releasePending = true;
     }
   } else if (row == MENU_BAR_ROW) {
     int title = titleAt(e.titles, column);
@@ -231,10 +224,10 @@ void pressAt(Display& display, const MenuTable& menu, MenuBarState& bar, int row
       showMenu(display, menu, bar, false);
       bar.itemIndex = 0;  // no item until the button is let go
     }
-    e.releasePending = true;
+    e.press.releasePending = true;
   } else {
     bar.itemIndex = 0;
-    e.releasePending = true;
+    e.press.releasePending = true;
   }
   highlight(display, bar);
 }
@@ -259,14 +252,8 @@ void releaseAt(Display& display, const MenuTable& menu, MenuBarState& bar, int r
 void handleMouse(Display& display, const MenuTable& menu, MenuBarState& bar) {
   MenuBarEngine& e = bar.engine;
   MousePoll mouse = pollMouse(display);
-  bool moved = mouse.row != e.lastRow || mouse.column != e.lastColumn;
-  e.lastRow = mouse.row;
-  e.lastColumn = mouse.column;
-  if (e.heldFromBefore && !mouse.newPress) {
-    if (mouse.released()) e.heldFromBefore = false;
-    return;
-  }
-  e.heldFromBefore = false;
+  bool moved = pointerMoved(e.press, mouse);
+  if (stillHeldFromBefore(e.press, mouse, !mouse.released())) return;
 
   if (mouse.leftDown() && (mouse.newPress || moved)) {
     pressAt(display, menu, bar, mouse.row, mouse.column);
@@ -274,8 +261,7 @@ void handleMouse(Display& display, const MenuTable& menu, MenuBarState& bar) {
     bar.key = keys::Esc;
     while ((mouseState(display).buttons & RIGHT_BUTTON_BIT) != 0) readKey(display);
   }
-  if (mouse.released() && e.releasePending) {
-    e.releasePending = false;
+  if (releaseTaken(e.press, !mouse.released())) {
     releaseAt(display, menu, bar, mouse.row, mouse.column);
   }
 }
@@ -398,7 +384,7 @@ void runMenuBar(Display& display, const MenuTable& menu, MenuBarState& bar) {
       showMenu(display, menu, bar, false);
     }
     // The click that ended the last command must not count here as well.
-    bar.engine.heldFromBefore = discardEarlierPresses(display);
+    bar.engine.press.heldFromBefore = discardEarlierPresses(display);
     highlight(display, bar);
   } else if (bar.menuIndex != bar.engine.shown.menu) {
     showMenu(display, menu, bar, false);

@@ -10,6 +10,7 @@
 #include "ui/boxes.h"
 #include "ui/cells.h"
 #include "ui/input.h"
+#include "ui/letter_search.h"
 #include "ui/mouse_poll.h"
 
 namespace tallyhawk {
@@ -231,19 +232,10 @@ void handleLetter(Display& display, PickList& list) {
   std::uint8_t c = list.key.ch;
   if (c < FIRST_LETTER_KEY || c > LAST_LETTER_KEY) return;
   std::uint8_t wanted = upperCase(c);
-  int count = list.engine.layout.count;
-  auto matches = [&](int k) {
+  int found = findByLetter(list.engine.layout.count, list.choice, [&](int k) {
     const std::string& text = entry(list, k);
     return !text.empty() && upperCase(static_cast<std::uint8_t>(text[0])) == wanted;
-  };
-  int start = list.choice >= count ? 1 : list.choice + 1;
-  int found = 0;
-  for (int k = start; k <= count && found == 0; ++k) {
-    if (matches(k)) found = k;
-  }
-  for (int k = 1; k <= count && found == 0 && list.choice > 1; ++k) {
-    if (matches(k)) found = k;
-  }
+  });
   if (found != 0) moveTo(display, list, found);
 }
 
@@ -308,7 +300,7 @@ void startPress(Display& display, PickList& list, const MousePoll& mouse) {
   int lastColumn = lay.scrolls ? lay.right : lay.right - 1;
   mouseSetRange(display, {lay.top - 1, lay.left + 1, lay.bottom + 1, lastColumn});
   e.confined = true;
-  e.releasePending = true;
+  e.press.releasePending = true;
   if (onTrack(lay, mouse.row, mouse.column)) {
     if (hasThumb(lay) && mouse.row == e.thumbRow) {
       e.thumbDrag = true;
@@ -342,7 +334,6 @@ void holdAt(Display& display, PickList& list, const MousePoll& mouse, bool moved
 void releaseAt(Display& display, PickList& list, const MousePoll& mouse) {
   PickListEngine& e = list.engine;
   const PickListLayout& lay = e.layout;
-  e.releasePending = false;
   mouseSetRange(display, {1, 1, SCREEN_ROWS, SCREEN_COLS});
   e.confined = false;
   if (e.trackPress) {
@@ -369,23 +360,19 @@ void releaseAt(Display& display, PickList& list, const MousePoll& mouse) {
 void handleMouse(Display& display, PickList& list) {
   PickListEngine& e = list.engine;
   MousePoll mouse = pollMouse(display);
-  bool moved = mouse.row != e.lastRow || mouse.column != e.lastColumn;
-  e.lastRow = mouse.row;
-  e.lastColumn = mouse.column;
+  bool moved = pointerMoved(e.press, mouse);
 
   if (mouse.rightDown() && !e.rightWasDown) list.key = keys::Esc;
   e.rightWasDown = mouse.rightDown();
 
   bool leftHeld = (mouse.buttons & LEFT_BUTTON_BIT) != 0;
+  if (stillHeldFromBefore(e.press, mouse, leftHeld)) return;
   if (mouse.newPress) {
-    e.heldFromBefore = false;
     if (inBox(e.layout, mouse.row, mouse.column)) startPress(display, list, mouse);
-  } else if (e.heldFromBefore) {
-    if (!leftHeld) e.heldFromBefore = false;
-  } else if (e.releasePending && leftHeld) {
+  } else if (e.press.releasePending && leftHeld) {
     holdAt(display, list, mouse, moved);
   }
-  if (e.releasePending && !leftHeld) releaseAt(display, list, mouse);
+  if (releaseTaken(e.press, leftHeld)) releaseAt(display, list, mouse);
 }
 
 // --- the actions ---
@@ -430,7 +417,7 @@ void initialise(Display& display, PickList& list) {
   drawList(display, list);
   highlight(display, list);
   MousePresses earlier = mousePresses(display, MOUSE_LEFT);  // taken, so never answered here
-  e.heldFromBefore = (earlier.buttons & LEFT_BUTTON_BIT) != 0;
+  e.press.heldFromBefore = (earlier.buttons & LEFT_BUTTON_BIT) != 0;
   e.rightWasDown = (earlier.buttons & RIGHT_BUTTON_BIT) != 0;
 }
 

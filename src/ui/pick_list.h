@@ -15,6 +15,7 @@
 
 #include "ui/display.h"
 #include "ui/poll_action.h"
+#include "ui/press_tracker.h"
 
 namespace tallyhawk {
 
@@ -41,13 +42,10 @@ struct PickListEngine {
   int highlightRow = 0;  // 0: none drawn
   int thumbRow = 0;
   bool confined = false;
-  bool releasePending = false;  // a press inside the box is being held
-  bool trackPress = false;      // ... on the scroll bar's track, beside the thumb
-  bool thumbDrag = false;       // ... on the thumb
-  bool heldFromBefore = false;  // a button held when the list opened counts for nothing
+  PressTracker press;       // the last cell, a button held from before, a press in the box
+  bool trackPress = false;  // the press is on the scroll bar's track, beside the thumb
+  bool thumbDrag = false;   // ... on the thumb
   bool rightWasDown = false;
-  int lastRow = 0;
-  int lastColumn = 0;
   bool haveClick = false;
   std::uint32_t lastClickTick = 0;
   int lastClickEntry = 0;
