@@ -23,7 +23,7 @@ inline constexpr char LIST_SEPARATOR_LINE = '\xC4';  // "-" entries become a lin
 
 // Where the list is, fixed at Initialise and used for drawing and mouse hits alike.
 struct PickListLayout {
-  int count = 0;   // the last non-empty entry
+  int count = 0;   // the index of the last non-empty entry
   int top = 0;     // first entry row
   int bottom = 0;  // last entry row
   int shown = 0;   // rows of entries
@@ -71,7 +71,8 @@ void pollUntilChosen(Display& display, PickList& list, const std::function<void(
 // Closes the list: the screen under it comes back.
 void closePickList(Display& display, PickList& list);
 
-// The first non-empty entries' count: the index of the last non-empty entry.
+// The index of the last non-empty entry, 0 when there is none: the list's length.
+// Empty entries before it are part of the list and shown as blank rows.
 int pickListCount(const std::vector<std::string>& items);
 
 }  // namespace tallyhawk
