@@ -1,11 +1,14 @@
-// Each record is its fields in order, two bytes each; one field list per record
-// serves both directions.
+// The game, bet and pick records are their 16-bit fields in order, so one field
+// list per record serves both directions; a help index entry is its 32-bit text
+// offset and then its topic.
 #include "season/records.h"
 
 #include "season/byte_order.h"
 
 namespace tallyhawk {
 namespace {
+
+constexpr int TOPIC_AT = 4;  // after the text offset
 
 template <typename Record, std::size_t N>
 using FieldList = std::array<std::int16_t Record::*, N>;
@@ -60,6 +63,15 @@ PickRecord decodePick(std::span<const std::uint8_t, PICK_RECORD_SIZE> bytes) {
 }
 PickBytes encodePick(const PickRecord& pick) {
   return encode(PICK_FIELDS, pick);
+}
+HelpIndexEntry decodeHelpIndexEntry(std::span<const std::uint8_t, HELP_INDEX_ENTRY_SIZE> bytes) {
+  return {getInt32(bytes.data()), getInt16(bytes.data() + TOPIC_AT)};
+}
+HelpIndexBytes encodeHelpIndexEntry(const HelpIndexEntry& entry) {
+  HelpIndexBytes bytes{};
+  putInt32(bytes.data(), entry.textOffset);
+  putInt16(bytes.data() + TOPIC_AT, entry.topic);
+  return bytes;
 }
 
 }  // namespace tallyhawk
