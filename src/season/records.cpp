@@ -8,7 +8,8 @@
 namespace tallyhawk {
 namespace {
 
-constexpr int TOPIC_AT = 4;  // after the text offset
+constexpr std::size_t FIELD_SIZE = 2;  // a 16-bit field
+constexpr int TOPIC_AT = 4;            // after the text offset
 
 template <typename Record, std::size_t N>
 using FieldList = std::array<std::int16_t Record::*, N>;
@@ -31,16 +32,18 @@ constexpr FieldList<PickRecord, 10> PICK_FIELDS = {
     &PickRecord::otherPoints};
 
 template <typename Record, std::size_t N>
-Record decode(const FieldList<Record, N>& fields, std::span<const std::uint8_t, N * 2> bytes) {
+Record decode(const FieldList<Record, N>& fields,
+              std::span<const std::uint8_t, N * FIELD_SIZE> bytes) {
   Record record;
-  for (std::size_t i = 0; i < N; ++i) record.*fields[i] = getInt16(bytes.data() + 2 * i);
+  for (std::size_t i = 0; i < N; ++i) record.*fields[i] = getInt16(bytes.data() + FIELD_SIZE * i);
   return record;
 }
 
 template <typename Record, std::size_t N>
-std::array<std::uint8_t, N * 2> encode(const FieldList<Record, N>& fields, const Record& record) {
-  std::array<std::uint8_t, N * 2> bytes{};
-  for (std::size_t i = 0; i < N; ++i) putInt16(bytes.data() + 2 * i, record.*fields[i]);
+std::array<std::uint8_t, N * FIELD_SIZE> encode(const FieldList<Record, N>& fields,
+                                                const Record& record) {
+  std::array<std::uint8_t, N * FIELD_SIZE> bytes{};
+  for (std::size_t i = 0; i < N; ++i) putInt16(bytes.data() + FIELD_SIZE * i, record.*fields[i]);
   return bytes;
 }
 
