@@ -1,5 +1,5 @@
-// Lines 1 and 2 of a topic are never shown; the box shows lines topLine + 3 to
-// topLine + 14, where topLine moves in steps of 12.
+// A topic is read whole from its offset in ZEB.TXT and paged in a message box;
+// topLine, the paging position, moves a page at a time.
 #include "accessories/help_viewer.h"
 
 #include <algorithm>
@@ -19,21 +19,35 @@ constexpr std::uint8_t TOPIC_END = '|';
 constexpr std::uint8_t CTRL_Z = 26;
 constexpr std::uint8_t CR = 13;
 constexpr std::uint8_t LF = 10;
+constexpr int LINE_END_BYTES = 2;    // CR LF
 constexpr char MORE_BELOW = '\x19';  // ↓
-constexpr int PAGE_LINES = 12;
+
+// The box: rows 9-22, columns 9-70; its inside, rows 10-21 and columns 10-69, is
+// cleared for every page. A line is written from the column after the inside's first.
 constexpr int BOX_TOP = 9;
-constexpr int TEXT_COLUMN = 11;
-constexpr int TEXT_WIDTH = 59;  // columns 11-69, the box's inside
+constexpr int BOX_WIDTH = 58;
+constexpr Rect INSIDE{10, 10, 21, 69};
+constexpr int TEXT_COLUMN = INSIDE.c1 + 1;
+constexpr int TEXT_WIDTH = INSIDE.c2 - TEXT_COLUMN + 1;
+
+// A page is twelve lines, a row each. Lines 1 and 2 of a topic are never shown, so a
+// page from topLine shows lines topLine + 3 to topLine + 14.
+constexpr int PAGE_LINES = INSIDE.r2 - INSIDE.r1 + 1;
+constexpr int FIRST_SHOWN_LINE = 3;
+constexpr int LAST_SHOWN_LINE = FIRST_SHOWN_LINE + PAGE_LINES - 1;
+constexpr int MESSAGE_LINE = FIRST_SHOWN_LINE + 1;  // a message stands on the second row
 
 const std::string MISSING_FILE = " Help File < ZEB.TXT > Is Not Found !";
 const std::string MISSING_TOPIC = " No Help Is Available For This Screen.";
 
 std::vector<std::string> messageOnly(const std::string& text) {
-  return {"", "", "", text};  // the box's second text row
+  std::vector<std::string> lines(MESSAGE_LINE - 1);
+  lines.push_back(text);
+  return lines;
 }
 
 // The bytes a topic can span at most: 85 lines of 512 characters and their CR LF.
-constexpr long TOPIC_SPAN = HELP_MAX_LINES * (HELP_LINE_LIMIT + 2);
+constexpr long TOPIC_SPAN = HELP_MAX_LINES * (HELP_LINE_LIMIT + LINE_END_BYTES);
 
 // Takes one line from `pos`: the bytes up to CR (at most 512), the LF after it
 // skipped. Past the end of the text a line reads as empty.
@@ -58,22 +72,33 @@ std::optional<HelpIndexEntry> findTopic(const Context& ctx, int topic) {
   return *it;
 }
 
+// A page follows only while two more lines come after this one's last (so the last
+// line of a 15-line topic is never reached); the "more" arrow says so.
+bool pageFollows(int topLine, int lineCount) {
+  return topLine + LAST_SHOWN_LINE + 1 < lineCount;
+}
+
+// End goes where paging down stops.
 int lastPageTop(int lineCount) {
-  return lineCount < 16 ? 0 : (lineCount - 4) / PAGE_LINES * PAGE_LINES;
+  int topLine = 0;
+  while (pageFollows(topLine, lineCount)) topLine += PAGE_LINES;
+  return topLine;
 }
 
 void drawPage(Context& ctx, const std::vector<std::string>& lines, int topLine) {
   std::uint8_t box = ctx.colours.box;
-  clearRect(ctx.screen, {10, 10, 21, 69}, box);
+  clearRect(ctx.screen, INSIDE, box);
   int count = static_cast<int>(lines.size());
-  for (int t = 3; t <= 14; ++t) {
-    int index = topLine + t - 1;
+  for (int line = FIRST_SHOWN_LINE; line <= LAST_SHOWN_LINE; ++line) {
+    int index = topLine + line - 1;
     if (index >= count) break;
     // A line is cut at the box's edge, so a damaged help file cannot write past it.
     std::string text = lines[static_cast<std::size_t>(index)].substr(0, TEXT_WIDTH);
-    putTextAt(ctx.screen, text, t + 7, TEXT_COLUMN, box);
+    putTextAt(ctx.screen, text, INSIDE.r1 + line - FIRST_SHOWN_LINE, TEXT_COLUMN, box);
   }
-  if (topLine + 15 < count) putTextAt(ctx.screen, std::string(1, MORE_BELOW), 21, 69, box);
+  if (pageFollows(topLine, count)) {
+    putTextAt(ctx.screen, std::string(1, MORE_BELOW), INSIDE.r2, INSIDE.c2, box);
+  }
 }
 
 Key waitForAnyKey(Context& ctx) {
@@ -110,7 +135,7 @@ void showHelp(Context& ctx) {
   int count = static_cast<int>(lines.size());
   ctx.screen.cursor.row = BOX_TOP;
   ctx.screen.cursor.column = 1;
-  openMessageBox(ctx, 12, 58, ctx.colours.box);
+  openMessageBox(ctx, PAGE_LINES, BOX_WIDTH, ctx.colours.box);
   int topLine = 0;
   for (;;) {
     drawPage(ctx, lines, topLine);
@@ -118,7 +143,7 @@ void showHelp(Context& ctx) {
     if (key == keys::Up || key == keys::PgUp) {
       if (topLine > 0) topLine -= PAGE_LINES;
     } else if (key == keys::Down || key == keys::PgDn) {
-      if (topLine + 15 < count) topLine += PAGE_LINES;
+      if (pageFollows(topLine, count)) topLine += PAGE_LINES;
     } else if (key == keys::Home) {
       topLine = 0;
     } else if (key == keys::End) {

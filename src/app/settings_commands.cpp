@@ -5,10 +5,12 @@
 
 #include "accessories/help_viewer.h"
 #include "app/main_menu.h"
+#include "season/settings.h"
 #include "season/weeks.h"
 #include "text/dates.h"
 #include "text/number_text.h"
 #include "ui/cells.h"
+#include "ui/colour_scheme.h"
 #include "ui/input.h"
 #include "ui/pick_list.h"
 #include "ui/windows.h"
@@ -16,7 +18,6 @@
 namespace tallyhawk {
 namespace {
 
-constexpr int LAST_REGULAR_WEEK = 17;
 constexpr int WEEK_LIST_ROW = 13;
 constexpr int WEEK_LIST_COLUMN = 45;
 constexpr int WEEK_LIST_WIDTH = 8;
@@ -26,9 +27,7 @@ constexpr int GAMES_LIST_ROW = 6;
 constexpr int GAMES_LIST_COLUMN = 67;
 constexpr int GAMES_LIST_WIDTH = 2;
 constexpr int GAMES_LIST_BOTTOM_ROW = 18;
-constexpr int FEWEST_GAMES = 4;
-constexpr int MOST_GAMES = 11;
-constexpr int GAMES_ENTRY_OFFSET = FEWEST_GAMES - 1;  // entry k stands for k + 3 games
+constexpr int GAMES_ENTRY_OFFSET = FEWEST_PREVIOUS_GAMES - 1;  // entry k stands for k + 3 games
 
 constexpr int LAST_YEAR_FORCED_BELOW = 4;  // weeks below this always use last season
 
@@ -42,15 +41,16 @@ constexpr int PREVIOUS_GAMES_ROW = 4;
 
 std::vector<std::string> weekList(const Context& ctx) {
   std::vector<std::string> weeks;
-  for (int w = 1; w <= LAST_REGULAR_WEEK; ++w)
+  for (int w = 1; w <= REGULAR_WEEKS; ++w)
     weeks.push_back(formatMonthDayYear(weekDate(ctx.weekDates, w)));
-  for (int w = LAST_REGULAR_WEEK + 1; w <= WEEK_COUNT; ++w) weeks.push_back(postWeekShortName(w));
+  for (int w = FIRST_POST_WEEK; w <= WEEK_COUNT; ++w) weeks.push_back(postWeekShortName(w));
   return weeks;
 }
 
 std::vector<std::string> gamesList() {
   std::vector<std::string> games;
-  for (int n = FEWEST_GAMES; n <= MOST_GAMES; ++n) games.push_back(std::to_string(n));
+  for (int n = FEWEST_PREVIOUS_GAMES; n <= MOST_PREVIOUS_GAMES; ++n)
+    games.push_back(std::to_string(n));
   return games;
 }
 
@@ -61,12 +61,16 @@ std::string dateText(const Context& ctx) {
 
 std::string vigorishText(const Settings& settings) {
   if (settings.autoVigorish == FLAG_OFF) return "Manual";
-  return "Auto  (" + std::to_string(settings.autoVigRate / 10) + "%)";
+  return "Auto  (" + std::to_string(settings.autoVigRate / TENTHS_PER_PERCENT) + "%)";
 }
 
 const std::string& settingsItem(const Context& ctx, int row) {
   return ctx.menu.at(row, SETTINGS_MENU);
 }
+
+// The settings know the colour schemes by number only; the screen layer's table
+// must have as many.
+static_assert(LAST_COLOUR_SCHEME - FIRST_COLOUR_SCHEME + 1 == SCHEME_COUNT);
 
 }  // namespace
 

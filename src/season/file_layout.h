@@ -1,6 +1,9 @@
 // Where everything lives: the ten file names and the byte offset of every record
-// the system reads or writes. Offsets are absolute; record numbers count from 1.
+// the system reads or writes. Offsets are absolute; record numbers count from 1,
+// each file counting in records of the length it is read in.
 #pragma once
+
+#include "season/records.h"
 
 namespace tallyhawk {
 
@@ -17,11 +20,13 @@ inline constexpr const char* OPENING_IMAGE_FILE = "ZEB-OPN.DAT";
 
 enum class Season { This, Last };
 
-inline constexpr int DATE_TEXT_SIZE = 6;  // yymmdd in ASCII digits
+inline constexpr int INT16_RECORD_SIZE = 2;  // a home-field advantage, a division, a setting
+inline constexpr int DATE_TEXT_SIZE = 6;     // yymmdd in ASCII digits
 inline constexpr int TEAM_NAME_SIZE = 13;
 inline constexpr int POST_TITLE_SIZE = 24;
-inline constexpr int TEAM_BLOCK_SIZE = 384;    // 16 slots of 24 bytes
-inline constexpr int SETTINGS_FILE_SIZE = 10;  // five 2-byte records
+inline constexpr int TEAM_BLOCK_SIZE = SLOTS_PER_TEAM * GAME_RECORD_SIZE;
+inline constexpr int SETTINGS_RECORD_COUNT = 5;
+inline constexpr int SETTINGS_FILE_SIZE = SETTINGS_RECORD_COUNT * INT16_RECORD_SIZE;
 inline constexpr int OPENING_IMAGE_HEADER = 7;
 
 // A record r of length L starts at byte (r - 1) * L.
@@ -32,15 +37,22 @@ constexpr long recordOffset(int record, int length) {
 // SCHED94P.DAT: 2-byte records 1-28 home-field advantage, 6-byte records 11-31 the
 // week dates, 24-byte records 13-460 the team blocks. ZEB1993.DAT: 6-byte records
 // 1-18 the week dates, 24-byte records 6-453 the team blocks.
+// The first record of each run: week 1's date, team 1's slot 0.
+inline constexpr int THIS_SEASON_FIRST_DATE = 11;
+inline constexpr int LAST_SEASON_FIRST_DATE = 1;
+inline constexpr int THIS_SEASON_FIRST_SLOT = 13;
+inline constexpr int LAST_SEASON_FIRST_SLOT = 6;
+
 constexpr long homeFieldOffset(int team) {
-  return recordOffset(team, 2);
+  return recordOffset(team, INT16_RECORD_SIZE);
 }
 constexpr long weekDateOffset(Season season, int week) {
-  return recordOffset(season == Season::This ? week + 10 : week, DATE_TEXT_SIZE);
+  int first = season == Season::This ? THIS_SEASON_FIRST_DATE : LAST_SEASON_FIRST_DATE;
+  return recordOffset(first + week - 1, DATE_TEXT_SIZE);
 }
 constexpr long slotOffset(Season season, int team, int slot) {
-  int record = season == Season::This ? 16 * team - 3 + slot : 16 * team - 10 + slot;
-  return recordOffset(record, 24);
+  int first = season == Season::This ? THIS_SEASON_FIRST_SLOT : LAST_SEASON_FIRST_SLOT;
+  return recordOffset(first + (team - 1) * SLOTS_PER_TEAM + slot, GAME_RECORD_SIZE);
 }
 
 // POST94.DAT: 24-byte records 1-11 the titles, 12-22 the game records.
@@ -48,15 +60,17 @@ constexpr long postTitleOffset(int game) {
   return recordOffset(game, POST_TITLE_SIZE);
 }
 constexpr long postGameOffset(int game) {
-  return recordOffset(game + 11, 24);
+  return recordOffset(POST_GAME_COUNT + game, GAME_RECORD_SIZE);
 }
 
 // TEAMS.DAT: 2-byte records 1-28 the divisions, 13-byte records 7-34 the names.
+inline constexpr int FIRST_TEAM_NAME = 7;  // team 1's name
+
 constexpr long divisionOffset(int team) {
-  return recordOffset(team, 2);
+  return recordOffset(team, INT16_RECORD_SIZE);
 }
 constexpr long teamNameOffset(int team) {
-  return recordOffset(team + 6, TEAM_NAME_SIZE);
+  return recordOffset(FIRST_TEAM_NAME + team - 1, TEAM_NAME_SIZE);
 }
 
 }  // namespace tallyhawk

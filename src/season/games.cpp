@@ -5,6 +5,11 @@
 #include "season/weeks.h"
 
 namespace tallyhawk {
+namespace {
+
+constexpr float TENTHS_PER_POINT = 10.0f;  // homeLine is kept in tenths
+
+}  // namespace
 
 std::optional<int> findSlot(const TeamBlock& block, int week) {
   for (int s = 0; s < SLOTS_PER_TEAM; ++s) {
@@ -22,7 +27,7 @@ std::optional<int> findSlot(const SeasonFile& season, int team, int week) {
 
 float lineFor(const GameRecord& game, int team) {
   float line = static_cast<float>(game.homeLine);
-  return team == game.homeTeam ? line / 10.0f : line / -10.0f;
+  return team == game.homeTeam ? line / TENTHS_PER_POINT : line / -TENTHS_PER_POINT;
 }
 
 TeamView ownView(const GameRecord& g, int team) {

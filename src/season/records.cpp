@@ -1,11 +1,15 @@
-// Each record is its fields in order, two bytes each; one field list per record
-// serves both directions.
+// The game, bet and pick records are their 16-bit fields in order, so one field
+// list per record serves both directions; a help index entry is its 32-bit text
+// offset and then its topic.
 #include "season/records.h"
 
 #include "season/byte_order.h"
 
 namespace tallyhawk {
 namespace {
+
+constexpr std::size_t FIELD_SIZE = 2;  // a 16-bit field
+constexpr int TOPIC_AT = 4;            // after the text offset
 
 template <typename Record, std::size_t N>
 using FieldList = std::array<std::int16_t Record::*, N>;
@@ -28,16 +32,18 @@ constexpr FieldList<PickRecord, 10> PICK_FIELDS = {
     &PickRecord::otherPoints};
 
 template <typename Record, std::size_t N>
-Record decode(const FieldList<Record, N>& fields, std::span<const std::uint8_t, N * 2> bytes) {
+Record decode(const FieldList<Record, N>& fields,
+              std::span<const std::uint8_t, N * FIELD_SIZE> bytes) {
   Record record;
-  for (std::size_t i = 0; i < N; ++i) record.*fields[i] = getInt16(bytes.data() + 2 * i);
+  for (std::size_t i = 0; i < N; ++i) record.*fields[i] = getInt16(bytes.data() + FIELD_SIZE * i);
   return record;
 }
 
 template <typename Record, std::size_t N>
-std::array<std::uint8_t, N * 2> encode(const FieldList<Record, N>& fields, const Record& record) {
-  std::array<std::uint8_t, N * 2> bytes{};
-  for (std::size_t i = 0; i < N; ++i) putInt16(bytes.data() + 2 * i, record.*fields[i]);
+std::array<std::uint8_t, N * FIELD_SIZE> encode(const FieldList<Record, N>& fields,
+                                                const Record& record) {
+  std::array<std::uint8_t, N * FIELD_SIZE> bytes{};
+  for (std::size_t i = 0; i < N; ++i) putInt16(bytes.data() + FIELD_SIZE * i, record.*fields[i]);
   return bytes;
 }
 
@@ -60,6 +66,15 @@ PickRecord decodePick(std::span<const std::uint8_t, PICK_RECORD_SIZE> bytes) {
 }
 PickBytes encodePick(const PickRecord& pick) {
   return encode(PICK_FIELDS, pick);
+}
+HelpIndexEntry decodeHelpIndexEntry(std::span<const std::uint8_t, HELP_INDEX_ENTRY_SIZE> bytes) {
+  return {getInt32(bytes.data()), getInt16(bytes.data() + TOPIC_AT)};
+}
+HelpIndexBytes encodeHelpIndexEntry(const HelpIndexEntry& entry) {
+  HelpIndexBytes bytes{};
+  putInt32(bytes.data(), entry.textOffset);
+  putInt16(bytes.data() + TOPIC_AT, entry.topic);
+  return bytes;
 }
 
 }  // namespace tallyhawk

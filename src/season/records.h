@@ -1,5 +1,6 @@
-// The fixed records of the season files. Every field is a 16-bit little-endian
-// integer; a record is read and written whole.
+// The fixed records of the season files and their byte images. Every field is a
+// little-endian integer, 16-bit unless it says otherwise, stored in the order the
+// record lists it; a record is read and written whole.
 #pragma once
 
 #include <array>
@@ -81,8 +82,9 @@ struct PickRecord {
   friend bool operator==(const PickRecord&, const PickRecord&) = default;
 };
 
+// One topic of ZEB.IDX: where its text starts in ZEB.TXT.
 struct HelpIndexEntry {
-  std::int32_t textOffset = 0;
+  std::int32_t textOffset = 0;  // 32-bit
   std::int16_t topic = 0;
   friend bool operator==(const HelpIndexEntry&, const HelpIndexEntry&) = default;
 };
@@ -95,6 +97,7 @@ inline constexpr int HELP_INDEX_ENTRY_SIZE = 6;
 using GameBytes = std::array<std::uint8_t, GAME_RECORD_SIZE>;
 using BetBytes = std::array<std::uint8_t, BET_RECORD_SIZE>;
 using PickBytes = std::array<std::uint8_t, PICK_RECORD_SIZE>;
+using HelpIndexBytes = std::array<std::uint8_t, HELP_INDEX_ENTRY_SIZE>;
 
 GameRecord decodeGame(std::span<const std::uint8_t, GAME_RECORD_SIZE> bytes);
 GameBytes encodeGame(const GameRecord& game);
@@ -102,5 +105,7 @@ BetRecord decodeBet(std::span<const std::uint8_t, BET_RECORD_SIZE> bytes);
 BetBytes encodeBet(const BetRecord& bet);
 PickRecord decodePick(std::span<const std::uint8_t, PICK_RECORD_SIZE> bytes);
 PickBytes encodePick(const PickRecord& pick);
+HelpIndexEntry decodeHelpIndexEntry(std::span<const std::uint8_t, HELP_INDEX_ENTRY_SIZE> bytes);
+HelpIndexBytes encodeHelpIndexEntry(const HelpIndexEntry& entry);
 
 }  // namespace tallyhawk

@@ -24,13 +24,13 @@ GameRecord readGameAt(const DataFile& file, long offset) {
 }
 
 std::int16_t readInt16At(const DataFile& file, long offset) {
-  std::array<std::uint8_t, 2> bytes{};
+  std::array<std::uint8_t, INT16_RECORD_SIZE> bytes{};
   file.read(offset, bytes);
   return getInt16(bytes.data());
 }
 
 void writeInt16At(DataFile& file, long offset, std::int16_t value) {
-  std::array<std::uint8_t, 2> bytes{};
+  std::array<std::uint8_t, INT16_RECORD_SIZE> bytes{};
   putInt16(bytes.data(), value);
   file.write(offset, bytes);
 }
@@ -193,8 +193,9 @@ std::vector<HelpIndexEntry> readHelpIndex() {
   std::vector<HelpIndexEntry> entries;
   entries.reserve(static_cast<std::size_t>(count));
   for (long i = 0; i < count; ++i) {
-    const std::uint8_t* p = bytes.data() + i * HELP_INDEX_ENTRY_SIZE;
-    entries.push_back({getInt32(p), getInt16(p + 4)});
+    std::span<const std::uint8_t, HELP_INDEX_ENTRY_SIZE> entry(
+        bytes.data() + i * HELP_INDEX_ENTRY_SIZE, HELP_INDEX_ENTRY_SIZE);
+    entries.push_back(decodeHelpIndexEntry(entry));
   }
   return entries;
 }

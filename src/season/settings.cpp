@@ -1,50 +1,76 @@
+// CONFIG.DAT is the five values in the order of the record, two bytes each; one
+// field list serves both directions.
 #include "season/settings.h"
 
-#include <array>
+#include <algorithm>
 
 #include "season/byte_order.h"
-#include "season/file_layout.h"
 
 namespace tallyhawk {
 namespace {
 
+constexpr std::array<std::int16_t Settings::*, SETTINGS_RECORD_COUNT> SETTINGS_FIELDS = {
+    &Settings::colourScheme, &Settings::autoVigRate, &Settings::autoVigorish,
+    &Settings::previousGamesUsed, &Settings::deleteImportFile};
+
+bool inRange(std::int16_t value, std::int16_t first, std::int16_t last) {
+  return value >= first && value <= last;
+}
+
 bool validVigRate(std::int16_t rate) {
-  for (int allowed : {100, 90, 80, 70, 60, 50, 0}) {
-    if (rate == allowed) return true;
-  }
-  return false;
+  return std::find(AUTO_VIG_RATES.begin(), AUTO_VIG_RATES.end(), rate) != AUTO_VIG_RATES.end();
 }
 
 bool validFlag(std::int16_t v) {
   return v == FLAG_ON || v == FLAG_OFF;
 }
 
+long settingOffset(std::size_t field) {
+  return recordOffset(static_cast<int>(field) + 1, INT16_RECORD_SIZE);
+}
+
 }  // namespace
 
-Settings readSettings(const DataFile& config) {
+Settings decodeSettings(std::span<const std::uint8_t, SETTINGS_FILE_SIZE> bytes) {
   Settings settings;
-  if (config.length() == 0) return settings;
-  std::array<std::uint8_t, SETTINGS_FILE_SIZE> bytes{};
-  config.read(0, bytes);
-  auto value = [&](int record) { return getInt16(bytes.data() + recordOffset(record, 2)); };
-  Settings defaults;
-  std::int16_t scheme = value(1), rate = value(2), mode = value(3), games = value(4),
-               deleteImport = value(5);
-  settings.colourScheme = scheme >= 1 && scheme <= 7 ? scheme : defaults.colourScheme;
-  settings.autoVigRate = validVigRate(rate) ? rate : defaults.autoVigRate;
-  settings.autoVigorish = validFlag(mode) ? mode : defaults.autoVigorish;
-  settings.previousGamesUsed = games >= 4 && games <= 11 ? games : defaults.previousGamesUsed;
-  settings.deleteImportFile = validFlag(deleteImport) ? deleteImport : defaults.deleteImportFile;
+  for (std::size_t i = 0; i < SETTINGS_FIELDS.size(); ++i)
+    settings.*SETTINGS_FIELDS[i] = getInt16(bytes.data() + settingOffset(i));
   return settings;
 }
 
+SettingsBytes encodeSettings(const Settings& settings) {
+  SettingsBytes bytes{};
+  for (std::size_t i = 0; i < SETTINGS_FIELDS.size(); ++i)
+    putInt16(bytes.data() + settingOffset(i), settings.*SETTINGS_FIELDS[i]);
+  return bytes;
+}
+
+Settings withinRanges(const Settings& s) {
+  Settings defaults;
+  Settings checked;
+  checked.colourScheme = inRange(s.colourScheme, FIRST_COLOUR_SCHEME, LAST_COLOUR_SCHEME)
+                             ? s.colourScheme
+                             : defaults.colourScheme;
+  checked.autoVigRate = validVigRate(s.autoVigRate) ? s.autoVigRate : defaults.autoVigRate;
+  checked.autoVigorish = validFlag(s.autoVigorish) ? s.autoVigorish : defaults.autoVigorish;
+  checked.previousGamesUsed =
+      inRange(s.previousGamesUsed, FEWEST_PREVIOUS_GAMES, MOST_PREVIOUS_GAMES)
+          ? s.previousGamesUsed
+          : defaults.previousGamesUsed;
+  checked.deleteImportFile =
+      validFlag(s.deleteImportFile) ? s.deleteImportFile : defaults.deleteImportFile;
+  return checked;
+}
+
+Settings readSettings(const DataFile& config) {
+  if (config.length() == 0) return {};
+  SettingsBytes bytes{};
+  config.read(0, bytes);
+  return withinRanges(decodeSettings(bytes));
+}
+
 void writeSettings(DataFile& config, const Settings& settings) {
-  std::array<std::uint8_t, SETTINGS_FILE_SIZE> bytes{};
-  const std::array<std::int16_t, 5> values = {settings.colourScheme, settings.autoVigRate,
-                                              settings.autoVigorish, settings.previousGamesUsed,
-                                              settings.deleteImportFile};
-  for (int r = 1; r <= 5; ++r) putInt16(bytes.data() + recordOffset(r, 2), values[r - 1]);
-  config.write(0, bytes);
+  config.write(0, encodeSettings(settings));
 }
 
 }  // namespace tallyhawk

@@ -1,23 +1,44 @@
-// The five settings kept in CONFIG.DAT from run to run, in their record order.
+// The five settings kept in CONFIG.DAT from run to run, in their record order, with
+// the range of each: the one place the commands and the file reading take them from.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 #include "season/data_file.h"
+#include "season/file_layout.h"
 
 namespace tallyhawk {
 
 inline constexpr std::int16_t FLAG_ON = -1;
 inline constexpr std::int16_t FLAG_OFF = 0;
 
+inline constexpr std::int16_t FIRST_COLOUR_SCHEME = 1;
+inline constexpr std::int16_t LAST_COLOUR_SCHEME = 7;
+inline constexpr std::int16_t FEWEST_PREVIOUS_GAMES = 4;
+inline constexpr std::int16_t MOST_PREVIOUS_GAMES = 11;
+// The rates automatic vigorish runs at, in tenths of a percent (100 is 10%), in the
+// order the vigorish list shows them.
+inline constexpr std::array<std::int16_t, 7> AUTO_VIG_RATES = {100, 90, 80, 70, 60, 50, 0};
+inline constexpr int TENTHS_PER_PERCENT = 10;
+
 struct Settings {
-  std::int16_t colourScheme = 3;         // 1-7
-  std::int16_t autoVigRate = 100;        // tenths of a percent
-  std::int16_t autoVigorish = FLAG_OFF;  // -1 automatic, 0 manual
-  std::int16_t previousGamesUsed = 11;   // 4-11
+  std::int16_t colourScheme = 3;         // FIRST_COLOUR_SCHEME to LAST_COLOUR_SCHEME
+  std::int16_t autoVigRate = 100;        // one of AUTO_VIG_RATES
+  std::int16_t autoVigorish = FLAG_OFF;  // FLAG_ON automatic, FLAG_OFF manual
+  std::int16_t previousGamesUsed = 11;   // FEWEST_PREVIOUS_GAMES to MOST_PREVIOUS_GAMES
   std::int16_t deleteImportFile = FLAG_OFF;
   friend bool operator==(const Settings&, const Settings&) = default;
 };
+
+using SettingsBytes = std::array<std::uint8_t, SETTINGS_FILE_SIZE>;
+
+// CONFIG.DAT's bytes and back, every value as it stands.
+Settings decodeSettings(std::span<const std::uint8_t, SETTINGS_FILE_SIZE> bytes);
+SettingsBytes encodeSettings(const Settings& settings);
+// Each value outside its range replaced by its default.
+Settings withinRanges(const Settings& settings);
 
 // The defaults for an empty file; a value out of its range gives its default.
 Settings readSettings(const DataFile& config);

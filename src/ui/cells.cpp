@@ -1,34 +1,17 @@
 #include "ui/cells.h"
 
 #include <algorithm>
-#include <array>
 
 namespace tallyhawk {
 namespace {
-
-struct FrameGlyphs {
-  std::uint8_t horizontal, vertical, topLeft, topRight, bottomLeft, bottomRight;
-};
-
-constexpr std::array<FrameGlyphs, 4> FRAME_STYLES = {{
-    {196, 179, 218, 191, 192, 217},  // ─ │ ┌ ┐ └ ┘
-    {205, 186, 201, 187, 200, 188},  // ═ ║ ╔ ╗ ╚ ╝
-    {205, 179, 213, 184, 212, 190},  // ═ │ ╒ ╕ ╘ ╛
-    {196, 186, 214, 183, 211, 189},  // ─ ║ ╓ ╖ ╙ ╜
-}};
-
-FrameGlyphs frameGlyphs(int style) {
-  if (style >= 1 && style <= 4) return FRAME_STYLES[static_cast<std::size_t>(style - 1)];
-  auto c = static_cast<std::uint8_t>(style);
-  return {c, c, c, c, c, c};
-}
 
 void writeCell(Cell& cell, std::uint8_t ch, std::uint8_t attr) {
   cell.ch = ch;
   if (attr != ATTR_KEEP) cell.attr = attr;
 }
 
-// Visits every on-screen cell of the rectangle, row by row.
+// Visits every cell of the rectangle, row by row; the visitors reach cells through
+// Screen::at or Screen::find, so those off the screen come to no harm.
 template <typename Visit>
 void forEachCell(Rect rect, Visit visit) {
   for (int r = rect.r1; r <= rect.r2; ++r) {
@@ -46,6 +29,10 @@ void putTextAt(Screen& screen, std::string_view text, int row, int column, std::
     }
     ++index;
   }
+}
+
+void putCell(Screen& screen, int row, int column, std::uint8_t ch, std::uint8_t attr) {
+  if (Cell* cell = screen.find(row, column)) writeCell(*cell, ch, attr);
 }
 
 void putText(Screen& screen, std::string_view text, std::uint8_t attr) {
@@ -87,22 +74,6 @@ void restoreRect(Screen& screen, Rect rect, std::span<const Cell> cells) {
     if (cell && i < cells.size()) *cell = cells[i];
     ++i;
   });
-}
-
-void drawFrame(Screen& screen, Rect rect, int style, std::uint8_t attr) {
-  FrameGlyphs g = frameGlyphs(style);
-  for (int c = rect.c1 + 1; c < rect.c2; ++c) {
-    writeCell(screen.at(rect.r1, c), g.horizontal, attr);
-    writeCell(screen.at(rect.r2, c), g.horizontal, attr);
-  }
-  for (int r = rect.r1 + 1; r < rect.r2; ++r) {
-    writeCell(screen.at(r, rect.c1), g.vertical, attr);
-    writeCell(screen.at(r, rect.c2), g.vertical, attr);
-  }
-  writeCell(screen.at(rect.r1, rect.c1), g.topLeft, attr);
-  writeCell(screen.at(rect.r1, rect.c2), g.topRight, attr);
-  writeCell(screen.at(rect.r2, rect.c1), g.bottomLeft, attr);
-  writeCell(screen.at(rect.r2, rect.c2), g.bottomRight, attr);
 }
 
 void scrollUp(Screen& screen, Rect rect, int n) {

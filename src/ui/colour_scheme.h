@@ -30,7 +30,7 @@ inline constexpr std::array<const char*, SCHEME_COUNT> SCHEME_NAMES = {
 std::optional<ColourSlots> schemeColours(int scheme);
 
 // Derived colours.
-constexpr std::uint8_t titleHighlight(const ColourSlots& c) {  // the data-entry clock
+constexpr std::uint8_t titleHighlight(const ColourSlots& c) {  // menu titles, data-entry clock
   return static_cast<std::uint8_t>(c.bar / 16 + 8);
 }
 constexpr std::uint8_t reversedBox(const ColourSlots& c) {  // the pick list's scroll bar

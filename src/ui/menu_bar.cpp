@@ -8,22 +8,14 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/boxes.h"
 #include "ui/cells.h"
 #include "ui/input.h"
+#include "ui/letter_search.h"
 #include "ui/mouse_poll.h"
 
 namespace tallyhawk {
 namespace {
-
-constexpr char BOX_TOP_LEFT = '\xD5';      // ╒
-constexpr char BOX_TOP_RIGHT = '\xB8';     // ╕
-constexpr char BOX_DOUBLE_LINE = '\xCD';   // ═
-constexpr char BOX_SINGLE_LINE = '\xC4';   // ─
-constexpr char BOX_SIDE = '\xB3';          // │
-constexpr char BOX_TEE_LEFT = '\xC3';      // ├
-constexpr char BOX_TEE_RIGHT = '\xB4';     // ┤
-constexpr char BOX_BOTTOM_LEFT = '\xC0';   // └
-constexpr char BOX_BOTTOM_RIGHT = '\xD9';  // ┘
 
 constexpr int FIRST_TITLE_COLUMN = 2;
 constexpr int TITLE_GAP = 2;
@@ -77,9 +69,14 @@ MenuBoxLayout layoutFor(const MenuTable& menu, int m, const TitleSpan& title) {
   return box;
 }
 
+// The frame round the items, under the bar.
+Rect frameRect(const MenuBoxLayout& box) {
+  return {BOX_TOP_ROW, box.left, box.count + ITEM_ROW_OFFSET + 1, box.interiorEnd + 1};
+}
+
 // The box with its shadow, as saved and restored.
 Rect boxArea(const MenuBoxLayout& box) {
-  return {BOX_TOP_ROW, box.left, box.count + 4, box.interiorEnd + 3};
+  return withShadow(frameRect(box));
 }
 
 bool onItem(const MenuBoxLayout& box, int row, int column) {
@@ -111,18 +108,10 @@ int nextSelectable(const MenuTable& menu, const MenuBoxLayout& box, int from, in
 // The next available item after `from` whose text begins with `letter`, round the
 // menu once; 0 when none does.
 int itemByLetter(const MenuTable& menu, const MenuBoxLayout& box, int from, std::uint8_t letter) {
-  int start = from >= box.count ? 1 : from + 1;
-  auto matches = [&](int i) {
+  return findByLetter(box.count, from, [&](int i) {
     return selectable(menu, box.menu, i) &&
            static_cast<std::uint8_t>(menu.at(i, box.menu)[0]) == letter;
-  };
-  for (int i = start; i <= box.count; ++i) {
-    if (matches(i)) return i;
-  }
-  for (int i = 1; i <= box.count; ++i) {
-    if (matches(i)) return i;
-  }
-  return 0;
+  });
 }
 
 // Menus 1 to the last but one whose title begins with the letter; -1 when none.
@@ -150,35 +139,23 @@ void paintTitle(Display& display, const TitleSpan& title, std::uint8_t attr) {
 
 void drawBox(Display& display, const MenuTable& menu, const MenuBoxLayout& box) {
   const ColourSlots& colours = display.colours;
-  auto w = static_cast<std::size_t>(box.width);
-  putTextAt(display.screen, BOX_TOP_LEFT + std::string(w + 2, BOX_DOUBLE_LINE) + BOX_TOP_RIGHT,
-            BOX_TOP_ROW, box.left, colours.box);
+  Rect frame = frameRect(box);
+  drawFrame(display.screen, frame, MENU_FRAME, colours.box);
   for (int i = 1; i <= box.count; ++i) {
     int row = i + ITEM_ROW_OFFSET;
     const std::string& text = menu.at(i, box.menu);
     if (isSeparator(text)) {
-      putTextAt(display.screen, BOX_TEE_LEFT + std::string(w + 2, BOX_SINGLE_LINE) + BOX_TEE_RIGHT,
-                row, box.left, colours.box);
+      drawDivider(display.screen, row, frame.c1, frame.c2, colours.box);
       continue;
     }
     std::string padded = text;
-    padded.resize(w, ' ');
-    putTextAt(display.screen, std::string{BOX_SIDE, ' '}, row, box.left, colours.box);
+    padded.resize(static_cast<std::size_t>(box.width), ' ');
+    putTextAt(display.screen, " ", row, box.left + 1, colours.box);
     putTextAt(display.screen, padded, row, box.left + 2,
               menu.isUnavailable(i, box.menu) ? colours.unavailable : colours.item);
-    putTextAt(display.screen, std::string{' ', BOX_SIDE}, row, box.left + box.width + 2,
-              colours.box);
+    putTextAt(display.screen, " ", row, box.interiorEnd, colours.box);
   }
-  putTextAt(display.screen,
-            BOX_BOTTOM_LEFT + std::string(w + 2, BOX_SINGLE_LINE) + BOX_BOTTOM_RIGHT, box.count + 3,
-            box.left, colours.box);
-  // A box pushed against column 80 has no room for its right shadow.
-  if (box.interiorEnd + 2 < SCREEN_COLS) {
-    paintRect(display.screen, {3, box.interiorEnd + 2, box.count + 4, box.interiorEnd + 3},
-              ATTR_SHADOW);
-  }
-  paintRect(display.screen, {box.count + 4, box.left + 2, box.count + 4, box.interiorEnd + 1},
-            ATTR_SHADOW);
+  paintShadow(display.screen, frame);
 }
 
 void removeBox(Display& display, MenuBarEngine& engine) {
@@ -237,7 +214,7 @@ void pressAt(Display& display, const MenuTable& menu, MenuBarState& bar, int row
     int item = row - ITEM_ROW_OFFSET;
     if (selectable(menu, e.shown.menu, item)) {  // a separator or dimmed item keeps the bar
       bar.itemIndex = item;
-      e.releasePending = true;
+      e.press.releasePending = true;
     }
   } else if (row == MENU_BAR_ROW) {
     int title = titleAt(e.titles, column);
@@ -247,10 +224,10 @@ void pressAt(Display& display, const MenuTable& menu, MenuBarState& bar, int row
       showMenu(display, menu, bar, false);
       bar.itemIndex = 0;  // no item until the button is let go
     }
-    e.releasePending = true;
+    e.press.releasePending = true;
   } else {
     bar.itemIndex = 0;
-    e.releasePending = true;
+    e.press.releasePending = true;
   }
   highlight(display, bar);
 }
@@ -275,14 +252,8 @@ void releaseAt(Display& display, const MenuTable& menu, MenuBarState& bar, int r
 void handleMouse(Display& display, const MenuTable& menu, MenuBarState& bar) {
   MenuBarEngine& e = bar.engine;
   MousePoll mouse = pollMouse(display);
-  bool moved = mouse.row != e.lastRow || mouse.column != e.lastColumn;
-  e.lastRow = mouse.row;
-  e.lastColumn = mouse.column;
-  if (e.heldFromBefore && !mouse.newPress) {
-    if (mouse.released()) e.heldFromBefore = false;
-    return;
-  }
-  e.heldFromBefore = false;
+  bool moved = pointerMoved(e.press, mouse);
+  if (stillHeldFromBefore(e.press, mouse, !mouse.released())) return;
 
   if (mouse.leftDown() && (mouse.newPress || moved)) {
     pressAt(display, menu, bar, mouse.row, mouse.column);
@@ -290,8 +261,7 @@ void handleMouse(Display& display, const MenuTable& menu, MenuBarState& bar) {
     bar.key = keys::Esc;
     while ((mouseState(display).buttons & RIGHT_BUTTON_BIT) != 0) readKey(display);
   }
-  if (mouse.released() && e.releasePending) {
-    e.releasePending = false;
+  if (releaseTaken(e.press, !mouse.released())) {
     releaseAt(display, menu, bar, mouse.row, mouse.column);
   }
 }
@@ -414,7 +384,7 @@ void runMenuBar(Display& display, const MenuTable& menu, MenuBarState& bar) {
       showMenu(display, menu, bar, false);
     }
     // The click that ended the last command must not count here as well.
-    bar.engine.heldFromBefore = discardEarlierPresses(display);
+    bar.engine.press.heldFromBefore = discardEarlierPresses(display);
     highlight(display, bar);
   } else if (bar.menuIndex != bar.engine.shown.menu) {
     showMenu(display, menu, bar, false);

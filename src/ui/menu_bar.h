@@ -13,6 +13,7 @@
 #include "ui/display.h"
 #include "ui/menu_table.h"
 #include "ui/poll_action.h"
+#include "ui/press_tracker.h"
 
 namespace tallyhawk {
 
@@ -47,10 +48,7 @@ struct MenuBarEngine {
   std::vector<Cell> savedBox;  // empty: no box open
   MenuBoxLayout shown;
   int paintedItem = 0;  // the item the highlight bar is on now; 0 none
-  int lastRow = 0;
-  int lastColumn = 0;
-  bool releasePending = false;
-  bool heldFromBefore = false;  // a button held when the bar opened counts for nothing
+  PressTracker press;   // the last cell, a button held from before, a release to come
   bool altWasDown = false;
   bool chooseOnAltRelease = false;
 };

@@ -7,19 +7,15 @@
 
 #include <algorithm>
 
+#include "ui/boxes.h"
 #include "ui/cells.h"
 #include "ui/input.h"
+#include "ui/letter_search.h"
 #include "ui/mouse_poll.h"
 
 namespace tallyhawk {
 namespace {
 
-constexpr char FRAME_TOP_LEFT = '\xC9';      // ╔
-constexpr char FRAME_TOP_RIGHT = '\xBB';     // ╗
-constexpr char FRAME_BOTTOM_LEFT = '\xC8';   // ╚
-constexpr char FRAME_BOTTOM_RIGHT = '\xBC';  // ╝
-constexpr char FRAME_LINE = '\xCD';          // ═
-constexpr char FRAME_SIDE = '\xBA';          // ║
 constexpr char UP_ARROW = '\x18';
 constexpr char DOWN_ARROW = '\x19';
 constexpr char TRACK = '\xB2';  // ▓
@@ -82,9 +78,14 @@ int thumbRowFor(const PickListLayout& lay, int choice) {
   return lay.top + static_cast<int>(travel) + 1;
 }
 
+// The frame round the entries; the scroll bar, when there is one, covers its right side.
+Rect frameRect(const PickListLayout& lay) {
+  return {lay.top - 1, lay.left, lay.bottom + 1, lay.right};
+}
+
 // The box with its shadow, as saved and restored.
 Rect boxArea(const PickListLayout& lay) {
-  return {lay.top - 1, lay.left, lay.bottom + 2, lay.right + 2};
+  return withShadow(frameRect(lay));
 }
 
 // Where a press is taken: the box inside its frame, and the scroll bar.
@@ -119,26 +120,18 @@ std::string fitted(const std::string& text, int width) {
 void drawList(Display& display, const PickList& list) {
   const PickListLayout& lay = list.engine.layout;
   const ColourSlots& colours = display.colours;
-  auto inner = static_cast<std::size_t>(std::max(list.itemWidth, 0) + 2);
-  putTextAt(display.screen, FRAME_TOP_LEFT + std::string(inner, FRAME_LINE) + FRAME_TOP_RIGHT,
-            lay.top - 1, lay.left, colours.box);
+  drawFrame(display.screen, frameRect(lay), DOUBLE_FRAME, colours.box);
   for (int row = lay.top; row <= lay.bottom; ++row) {
     int k = row - lay.top + 1 + list.engine.offset;
-    putTextAt(display.screen, std::string{FRAME_SIDE, ' '}, row, lay.left, colours.box);
+    putTextAt(display.screen, " ", row, lay.left + 1, colours.box);
     putTextAt(display.screen, fitted(entry(list, k), list.itemWidth) + ' ', row, lay.left + 2,
               colours.item);
-    if (!lay.scrolls) {
-      putTextAt(display.screen, std::string(1, FRAME_SIDE), row, lay.right, colours.box);
-    } else {
+    if (lay.scrolls) {
       char bar = row == lay.top ? UP_ARROW : row == lay.bottom ? DOWN_ARROW : TRACK;
       putTextAt(display.screen, std::string(1, bar), row, lay.right, reversedBox(colours));
     }
   }
-  putTextAt(display.screen, FRAME_BOTTOM_LEFT + std::string(inner, FRAME_LINE) + FRAME_BOTTOM_RIGHT,
-            lay.bottom + 1, lay.left, colours.box);
-  paintRect(display.screen, {lay.top, lay.right + 1, lay.bottom + 1, lay.right + 2}, ATTR_SHADOW);
-  paintRect(display.screen, {lay.bottom + 2, lay.left + 2, lay.bottom + 2, lay.right + 2},
-            ATTR_SHADOW);
+  paintShadow(display.screen, frameRect(lay));
 }
 
 void highlight(Display& display, PickList& list) {
@@ -239,19 +232,10 @@ void handleLetter(Display& display, PickList& list) {
   std::uint8_t c = list.key.ch;
   if (c < FIRST_LETTER_KEY || c > LAST_LETTER_KEY) return;
   std::uint8_t wanted = upperCase(c);
-  int count = list.engine.layout.count;
-  auto matches = [&](int k) {
+  int found = findByLetter(list.engine.layout.count, list.choice, [&](int k) {
     const std::string& text = entry(list, k);
     return !text.empty() && upperCase(static_cast<std::uint8_t>(text[0])) == wanted;
-  };
-  int start = list.choice >= count ? 1 : list.choice + 1;
-  int found = 0;
-  for (int k = start; k <= count && found == 0; ++k) {
-    if (matches(k)) found = k;
-  }
-  for (int k = 1; k <= count && found == 0 && list.choice > 1; ++k) {
-    if (matches(k)) found = k;
-  }
+  });
   if (found != 0) moveTo(display, list, found);
 }
 
@@ -316,7 +300,7 @@ void startPress(Display& display, PickList& list, const MousePoll& mouse) {
   int lastColumn = lay.scrolls ? lay.right : lay.right - 1;
   mouseSetRange(display, {lay.top - 1, lay.left + 1, lay.bottom + 1, lastColumn});
   e.confined = true;
-  e.releasePending = true;
+  e.press.releasePending = true;
   if (onTrack(lay, mouse.row, mouse.column)) {
     if (hasThumb(lay) && mouse.row == e.thumbRow) {
       e.thumbDrag = true;
@@ -350,7 +334,6 @@ void holdAt(Display& display, PickList& list, const MousePoll& mouse, bool moved
 void releaseAt(Display& display, PickList& list, const MousePoll& mouse) {
   PickListEngine& e = list.engine;
   const PickListLayout& lay = e.layout;
-  e.releasePending = false;
   mouseSetRange(display, {1, 1, SCREEN_ROWS, SCREEN_COLS});
   e.confined = false;
   if (e.trackPress) {
@@ -377,23 +360,19 @@ void releaseAt(Display& display, PickList& list, const MousePoll& mouse) {
 void handleMouse(Display& display, PickList& list) {
   PickListEngine& e = list.engine;
   MousePoll mouse = pollMouse(display);
-  bool moved = mouse.row != e.lastRow || mouse.column != e.lastColumn;
-  e.lastRow = mouse.row;
-  e.lastColumn = mouse.column;
+  bool moved = pointerMoved(e.press, mouse);
 
   if (mouse.rightDown() && !e.rightWasDown) list.key = keys::Esc;
   e.rightWasDown = mouse.rightDown();
 
   bool leftHeld = (mouse.buttons & LEFT_BUTTON_BIT) != 0;
+  if (stillHeldFromBefore(e.press, mouse, leftHeld)) return;
   if (mouse.newPress) {
-    e.heldFromBefore = false;
     if (inBox(e.layout, mouse.row, mouse.column)) startPress(display, list, mouse);
-  } else if (e.heldFromBefore) {
-    if (!leftHeld) e.heldFromBefore = false;
-  } else if (e.releasePending && leftHeld) {
+  } else if (e.press.releasePending && leftHeld) {
     holdAt(display, list, mouse, moved);
   }
-  if (e.releasePending && !leftHeld) releaseAt(display, list, mouse);
+  if (releaseTaken(e.press, leftHeld)) releaseAt(display, list, mouse);
 }
 
 // --- the actions ---
@@ -438,7 +417,7 @@ void initialise(Display& display, PickList& list) {
   drawList(display, list);
   highlight(display, list);
   MousePresses earlier = mousePresses(display, MOUSE_LEFT);  // taken, so never answered here
-  e.heldFromBefore = (earlier.buttons & LEFT_BUTTON_BIT) != 0;
+  e.press.heldFromBefore = (earlier.buttons & LEFT_BUTTON_BIT) != 0;
   e.rightWasDown = (earlier.buttons & RIGHT_BUTTON_BIT) != 0;
 }
 

@@ -15,6 +15,7 @@
 
 #include "ui/display.h"
 #include "ui/poll_action.h"
+#include "ui/press_tracker.h"
 
 namespace tallyhawk {
 
@@ -22,7 +23,7 @@ inline constexpr char LIST_SEPARATOR_LINE = '\xC4';  // "-" entries become a lin
 
 // Where the list is, fixed at Initialise and used for drawing and mouse hits alike.
 struct PickListLayout {
-  int count = 0;   // the last non-empty entry
+  int count = 0;   // the index of the last non-empty entry
   int top = 0;     // first entry row
   int bottom = 0;  // last entry row
   int shown = 0;   // rows of entries
@@ -41,13 +42,10 @@ struct PickListEngine {
   int highlightRow = 0;  // 0: none drawn
   int thumbRow = 0;
   bool confined = false;
-  bool releasePending = false;  // a press inside the box is being held
-  bool trackPress = false;      // ... on the scroll bar's track, beside the thumb
-  bool thumbDrag = false;       // ... on the thumb
-  bool heldFromBefore = false;  // a button held when the list opened counts for nothing
+  PressTracker press;       // the last cell, a button held from before, a press in the box
+  bool trackPress = false;  // the press is on the scroll bar's track, beside the thumb
+  bool thumbDrag = false;   // ... on the thumb
   bool rightWasDown = false;
-  int lastRow = 0;
-  int lastColumn = 0;
   bool haveClick = false;
   std::uint32_t lastClickTick = 0;
   int lastClickEntry = 0;
@@ -73,7 +71,8 @@ void pollUntilChosen(Display& display, PickList& list, const std::function<void(
 // Closes the list: the screen under it comes back.
 void closePickList(Display& display, PickList& list);
 
-// The first non-empty entries' count: the index of the last non-empty entry.
+// The index of the last non-empty entry, 0 when there is none: the list's length.
+// Empty entries before it are part of the list and shown as blank rows.
 int pickListCount(const std::vector<std::string>& items);
 
 }  // namespace tallyhawk

@@ -1,37 +1,38 @@
 #include "ui/windows.h"
 
 #include <algorithm>
-#include <string>
 
+#include "ui/boxes.h"
 #include "ui/cells.h"
 
 namespace tallyhawk {
 namespace {
 
 constexpr int MESSAGE_BOX_LOWEST_BOTTOM = 22;
-
-void paintShadow(Screen& screen, Rect box) {
-  paintRect(screen, {box.r1 + 1, box.c2 + 1, box.r2, box.c2 + 2}, ATTR_SHADOW);
-  paintRect(screen, {box.r2 + 1, box.c1 + 2, box.r2 + 1, box.c2 + 2}, ATTR_SHADOW);
-}
+constexpr int SCREEN_CENTRE_COLUMN = SCREEN_COLS / 2;
+constexpr int MESSAGE_BOX_MARGIN = 4;  // border and blank on either side of the text
 
 SavedArea saveArea(const Screen& screen, Rect rect) {
   return {rect, saveRect(screen, rect)};
 }
 
+// Blanks inside a double frame, all in one attribute, with the shadow.
+void drawBox(Screen& screen, Rect box, std::uint8_t attr) {
+  clearRect(screen, box, attr);
+  drawFrame(screen, box, DOUBLE_FRAME, attr);
+  paintShadow(screen, box);
+}
+
 }  // namespace
 
 void openWindow(Display& display, Rect rect) {
-  display.ui.windows.push_back(
-      saveArea(display.screen, {rect.r1, rect.c1, rect.r2 + 1, rect.c2 + 2}));
-  clearRect(display.screen, rect, display.colours.box);
-  drawFrame(display.screen, rect, 2, display.colours.box);
-  paintShadow(display.screen, rect);
+  display.ui.windows.push_back(saveArea(display.screen, withShadow(rect)));
+  drawBox(display.screen, rect, display.colours.box);
 }
 
 void closeWindow(Display& display, Rect rect) {
   auto& stack = display.ui.windows;
-  Rect saved{rect.r1, rect.c1, rect.r2 + 1, rect.c2 + 2};
+  Rect saved = withShadow(rect);
   auto it = std::find_if(stack.rbegin(), stack.rend(),
                          [&](const SavedArea& area) { return area.rect == saved; });
   if (it == stack.rend()) return;
@@ -42,17 +43,11 @@ void closeWindow(Display& display, Rect rect) {
 void openMessageBox(Display& display, int lines, int width, std::uint8_t attr) {
   int top = display.screen.cursor.row;
   int bottom = std::min(top + lines + 1, MESSAGE_BOX_LOWEST_BOTTOM);
+  // Whole rows are saved: the box is centred, whatever the caller put beside it.
   display.ui.messageBoxes.push_back(saveArea(display.screen, {top, 1, bottom + 1, SCREEN_COLS}));
-  int fullWidth = width + 4;
-  int left = 40 - fullWidth / 2;
-  auto inner = static_cast<std::size_t>(width + 2);
-  std::string doubleLine(inner, '\xCD');
-  putTextAt(display.screen, "\xC9" + doubleLine + "\xBB", top, left, attr);
-  for (int r = top + 1; r < bottom; ++r) {
-    putTextAt(display.screen, "\xBA" + std::string(inner, ' ') + "\xBA", r, left, attr);
-  }
-  putTextAt(display.screen, "\xC8" + doubleLine + "\xBC", bottom, left, attr);
-  paintShadow(display.screen, {top, left, bottom, left + fullWidth - 1});
+  int fullWidth = width + MESSAGE_BOX_MARGIN;
+  int left = SCREEN_CENTRE_COLUMN - fullWidth / 2;
+  drawBox(display.screen, {top, left, bottom, left + fullWidth - 1}, attr);
   display.screen.cursor.row = top + 1;
   display.screen.cursor.column = left + 2;
 }

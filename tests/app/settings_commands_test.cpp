@@ -28,7 +28,7 @@ struct SettingsTest : ::testing::Test {
 
   void SetUp() override {
     ctx.colours = *schemeColours(3);
-    for (int w = 1; w <= 17; ++w) ctx.weekDates[w] = 940900 + w;
+    for (std::size_t w = 1; w <= 17; ++w) ctx.weekDates[w] = 940900 + static_cast<int>(w);
     ctx.weekDates[5] = 941002;
     ctx.currentWeek = 9;
     buildMainMenu(ctx);
@@ -60,7 +60,7 @@ TEST_F(SettingsTest, CurrentSettingsShowsTheWeekTheVigorishAndTheGames) {
                  Case{21, 0, FLAG_ON, 45, 4, "Date Of Games...Super Bowl", "Week Number... 21",
                       "Vigorish...Auto  (4%)", "Previous Games Used... 4"}}) {
     ctx.currentWeek = c.week;
-    ctx.weekDates[c.week] = c.date;
+    ctx.weekDates[static_cast<std::size_t>(c.week)] = c.date;
     ctx.settings.autoVigorish = c.autoVigorish;
     ctx.settings.autoVigRate = c.rate;
     ctx.settings.previousGamesUsed = c.games;

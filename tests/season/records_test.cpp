@@ -1,32 +1,140 @@
+// Each record layout pinned by one byte image written out by hand: a record whose
+// fields all differ encodes to exactly these bytes, and the bytes decode back to it.
+// A field moved, dropped or stored in the wrong byte order changes the image.
 #include "season/records.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iterator>
+
+#include "season/settings.h"
+
 namespace tallyhawk {
 namespace {
 
-TEST(Records, GameRecordFieldsSitAtTheirOffsetsLittleEndian) {
-  GameRecord game;
-  game.week = 7;
-  game.awayTeam = 5;
-  game.homeTeam = 12;
-  game.homeLine = -35;
-  GameBytes bytes = encodeGame(game);
-  EXPECT_EQ(bytes[0], 7);
-  EXPECT_EQ(bytes[2], 5);
-  EXPECT_EQ(bytes[12], 12);
-  EXPECT_EQ(bytes[22], 0xDD);  // -35 = 0xFFDD
-  EXPECT_EQ(bytes[23], 0xFF);
-  EXPECT_EQ(decodeGame(bytes), game);
+constexpr std::uint8_t GAME_IMAGE[] = {
+    0x07, 0x00,  // week 7
+    0x05, 0x00,  // awayTeam 5
+    0x15, 0x00,  // awayPoints 21
+    0x38, 0x01,  // awayRushYards 312
+    0xFC, 0xFF,  // awayPassYards -4
+    0x02, 0x00,  // awayTurnovers 2
+    0x1C, 0x00,  // homeTeam 28
+    0x18, 0x00,  // homePoints 24
+    0x8D, 0x00,  // homeRushYards 141
+    0x02, 0x01,  // homePassYards 258
+    0x03, 0x00,  // homeTurnovers 3
+    0xDD, 0xFF,  // homeLine -35, the home side giving 3.5
+};
+
+TEST(RecordImages, GameRecord) {
+  static_assert(std::size(GAME_IMAGE) == GAME_RECORD_SIZE);
+  const GameRecord game{.week = 7,
+                        .awayTeam = 5,
+                        .awayPoints = 21,
+                        .awayRushYards = 312,
+                        .awayPassYards = -4,
+                        .awayTurnovers = 2,
+                        .homeTeam = 28,
+                        .homePoints = 24,
+                        .homeRushYards = 141,
+                        .homePassYards = 258,
+                        .homeTurnovers = 3,
+                        .homeLine = -35};
+  EXPECT_EQ(encodeGame(game), std::to_array(GAME_IMAGE));
+  EXPECT_EQ(decodeGame(GAME_IMAGE), game);
 }
 
-TEST(Records, BetAndPickRecordsRoundTrip) {
-  BetRecord bet{3, BET_SIDE, BET_WON, 9, 24, 4, 17, -1, -35, 32750, 100};
-  EXPECT_EQ(decodeBet(encodeBet(bet)), bet);
-  EXPECT_EQ(encodeBet(bet)[18], 32750 & 0xFF);  // amount at offset 18
-  PickRecord pick{3, PICK_HOME, 9, 4, -35, 0, -1, 11, 24, 17};
-  EXPECT_EQ(decodePick(encodePick(pick)), pick);
-  EXPECT_EQ(encodePick(pick)[14], 11);  // gamesUsed at offset 14
+constexpr std::uint8_t BET_IMAGE[] = {
+    0x03, 0x00,  // week 3
+    0x02, 0x00,  // betKind: over
+    0xFF, 0xFF,  // result: won
+    0x09, 0x00,  // betTeam 9
+    0x18, 0x00,  // betTeamPoints 24
+    0x04, 0x00,  // otherTeam 4
+    0x11, 0x00,  // otherPoints 17
+    0x01, 0x00,  // sideFlag: totals
+    0x9F, 0x01,  // lineTenths 415
+    0xEE, 0x7F,  // amount 32750
+    0x64, 0x00,  // vigTenths 100
+};
+
+TEST(RecordImages, BetRecord) {
+  static_assert(std::size(BET_IMAGE) == BET_RECORD_SIZE);
+  const BetRecord bet{.week = 3,
+                      .betKind = BET_OVER,
+                      .result = BET_WON,
+                      .betTeam = 9,
+                      .betTeamPoints = 24,
+                      .otherTeam = 4,
+                      .otherPoints = 17,
+                      .sideFlag = 1,
+                      .lineTenths = 415,
+                      .amount = 32750,
+                      .vigTenths = 100};
+  EXPECT_EQ(encodeBet(bet), std::to_array(BET_IMAGE));
+  EXPECT_EQ(decodeBet(BET_IMAGE), bet);
+}
+
+constexpr std::uint8_t PICK_IMAGE[] = {
+    0x06, 0x00,  // week 6
+    0x01, 0x00,  // pickKind: withdrawn
+    0x0C, 0x00,  // pickTeam 12
+    0x1B, 0x00,  // otherTeam 27
+    0xBF, 0xFF,  // lineTenths -65
+    0x00, 0x00,  // reserved
+    0xFF, 0xFF,  // lastYearFlag on
+    0x0B, 0x00,  // gamesUsed 11
+    0x1F, 0x00,  // pickPoints 31
+    0x0A, 0x00,  // otherPoints 10
+};
+
+TEST(RecordImages, PickRecord) {
+  static_assert(std::size(PICK_IMAGE) == PICK_RECORD_SIZE);
+  const PickRecord pick{.week = 6,
+                        .pickKind = PICK_WITHDRAWN,
+                        .pickTeam = 12,
+                        .otherTeam = 27,
+                        .lineTenths = -65,
+                        .reserved = 0,
+                        .lastYearFlag = FLAG_ON,
+                        .gamesUsed = 11,
+                        .pickPoints = 31,
+                        .otherPoints = 10};
+  EXPECT_EQ(encodePick(pick), std::to_array(PICK_IMAGE));
+  EXPECT_EQ(decodePick(PICK_IMAGE), pick);
+}
+
+constexpr std::uint8_t HELP_INDEX_IMAGE[] = {
+    0x70, 0x11, 0x01, 0x00,  // textOffset 70000, four bytes
+    0x04, 0x01,              // topic 260
+};
+
+TEST(RecordImages, HelpIndexEntry) {
+  static_assert(std::size(HELP_INDEX_IMAGE) == HELP_INDEX_ENTRY_SIZE);
+  const HelpIndexEntry entry{.textOffset = 70000, .topic = 260};
+  EXPECT_EQ(encodeHelpIndexEntry(entry), std::to_array(HELP_INDEX_IMAGE));
+  EXPECT_EQ(decodeHelpIndexEntry(HELP_INDEX_IMAGE), entry);
+}
+
+constexpr std::uint8_t CONFIG_IMAGE[] = {
+    0x05, 0x00,  // colourScheme 5
+    0x5A, 0x00,  // autoVigRate 90
+    0xFF, 0xFF,  // autoVigorish: automatic
+    0x08, 0x00,  // previousGamesUsed 8
+    0x00, 0x00,  // deleteImportFile off
+};
+
+TEST(RecordImages, SettingsInConfigDat) {
+  static_assert(std::size(CONFIG_IMAGE) == SETTINGS_FILE_SIZE);
+  const Settings settings{.colourScheme = 5,
+                          .autoVigRate = 90,
+                          .autoVigorish = FLAG_ON,
+                          .previousGamesUsed = 8,
+                          .deleteImportFile = FLAG_OFF};
+  EXPECT_EQ(encodeSettings(settings), std::to_array(CONFIG_IMAGE));
+  EXPECT_EQ(decodeSettings(CONFIG_IMAGE), settings);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+// Boxes on the screen record: the frame styles as one table of glyphs, the frame
+// drawer and the shadow painter that windows, message boxes, the menu bar and the
+// pick list all draw with. A box is the rectangle its frame runs round (absolute
+// rows and columns, inclusive); its shadow lies one row below it and two columns
+// to its right, in attribute 8. Cells outside the screen are never written.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ui/console/screen.h"
+
+namespace tallyhawk {
+
+struct FrameGlyphs {
+  std::uint8_t top, bottom, side;  // the top row, the bottom row, both side columns
+  std::uint8_t topLeft, topRight, bottomLeft, bottomRight;
+};
+
+inline constexpr FrameGlyphs SINGLE_FRAME{196, 196, 179, 218, 191, 192, 217};  // ─ │ ┌ ┐ └ ┘
+inline constexpr FrameGlyphs DOUBLE_FRAME{205, 205, 186, 201, 187, 200, 188};  // ═ ║ ╔ ╗ ╚ ╝
+inline constexpr FrameGlyphs DOUBLE_ACROSS_FRAME{205, 205, 179, 213, 184, 212, 190};  // ═ │ ╒ ╕ ╘ ╛
+inline constexpr FrameGlyphs DOUBLE_DOWN_FRAME{196, 196, 186, 214, 183, 211, 189};  // ─ ║ ╓ ╖ ╙ ╜
+// A pull-down menu: double across the top, under the bar; single everywhere else.
+inline constexpr FrameGlyphs MENU_FRAME{205, 196, 179, 213, 184, 192, 217};  // ═ ─ │ ╒ ╕ └ ┘
+
+// The numbered styles of drawFrame, 1 to 4 in this order.
+inline constexpr int FRAME_SINGLE = 1;
+inline constexpr int FRAME_DOUBLE = 2;
+inline constexpr int FRAME_DOUBLE_ACROSS = 3;  // double across, single down
+inline constexpr int FRAME_DOUBLE_DOWN = 4;    // single across, double down
+inline constexpr std::array<FrameGlyphs, 4> FRAME_STYLES = {SINGLE_FRAME, DOUBLE_FRAME,
+                                                            DOUBLE_ACROSS_FRAME, DOUBLE_DOWN_FRAME};
+
+// The glyphs of a numbered style; any other value draws that character all round.
+constexpr FrameGlyphs frameGlyphs(int style) {
+  if (style >= FRAME_SINGLE && style <= FRAME_DOUBLE_DOWN) {
+    return FRAME_STYLES[static_cast<std::size_t>(style - FRAME_SINGLE)];
+  }
+  auto c = static_cast<std::uint8_t>(style);
+  return {c, c, c, c, c, c, c};
+}
+
+// The border of the box in the glyphs; the inside is left as it is.
+void drawFrame(Screen& screen, Rect box, const FrameGlyphs& glyphs, std::uint8_t attr);
+void drawFrame(Screen& screen, Rect box, int style, std::uint8_t attr);
+// A single line across a single-sided frame, from column c1 to c2 of the row, joined
+// to the sides: ├───┤ (the menu's separator).
+void drawDivider(Screen& screen, int row, int c1, int c2, std::uint8_t attr);
+
+// The cells a box and its shadow cover: what is saved under it and put back.
+constexpr Rect withShadow(Rect box) {
+  return {box.r1, box.c1, box.r2 + 1, box.c2 + 2};
+}
+// Darkens the cells of the shadow; their characters stay. A box whose two shadow
+// columns would not both fit on the screen (one against column 80) has no shadow
+// beside it, and the one below it then ends under its right border.
+void paintShadow(Screen& screen, Rect box);
+
+}  // namespace tallyhawk

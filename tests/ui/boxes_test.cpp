@@ -1,0 +1,127 @@
+#include "ui/boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "text/cp437.h"
+#include "ui/cells.h"
+
+namespace tallyhawk {
+namespace {
+
+std::string utf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+// The rectangle's characters as glyphs, one line per row.
+std::string glyphs(const Screen& screen, Rect rect) {
+  std::string picture;
+  for (int r = rect.r1; r <= rect.r2; ++r) {
+    if (r > rect.r1) picture += '\n';
+    for (int c = rect.c1; c <= rect.c2; ++c) picture += utf8(cp437Glyph(screen.at(r, c).ch));
+  }
+  return picture;
+}
+
+// The rectangle's shadow cells as '#', every other cell as '.'.
+std::string shadows(const Screen& screen, Rect rect) {
+  std::string picture;
+  for (int r = rect.r1; r <= rect.r2; ++r) {
+    if (r > rect.r1) picture += '\n';
+    for (int c = rect.c1; c <= rect.c2; ++c)
+      picture += screen.at(r, c).attr == ATTR_SHADOW ? '#' : '.';
+  }
+  return picture;
+}
+
+TEST(Frames, EachStyleDrawsItsGlyphsAndLeavesTheInside) {
+  struct Case {
+    int style;
+    const char* picture;
+  };
+  for (Case c : {Case{FRAME_SINGLE, "┌──┐\n│..│\n└──┘"}, Case{FRAME_DOUBLE, "╔══╗\n║..║\n╚══╝"},
+                 Case{FRAME_DOUBLE_ACROSS, "╒══╕\n│..│\n╘══╛"},
+                 Case{FRAME_DOUBLE_DOWN, "╓──╖\n║..║\n╙──╜"}, Case{42, "****\n*..*\n****"}}) {
+    Screen s;
+    putTextAt(s, "..", 3, 3, 7);
+    drawFrame(s, {2, 2, 4, 5}, c.style, 0x1E);
+    EXPECT_EQ(glyphs(s, {2, 2, 4, 5}), c.picture) << "style " << c.style;
+    EXPECT_EQ(s.at(2, 2).attr, 0x1E);
+    EXPECT_EQ(s.at(3, 3).attr, 7) << "the inside is untouched";
+  }
+}
+
+TEST(Frames, AMenuBoxIsDoubleUnderTheBarAndItsDividerJoinsTheSides) {
+  Screen s;
+  drawFrame(s, {2, 1, 5, 4}, MENU_FRAME, 7);
+  drawDivider(s, 4, 1, 4, 7);
+  EXPECT_EQ(glyphs(s, {2, 1, 5, 4}),
+            "╒══╕\n"
+            "│  │\n"
+            "├──┤\n"
+            "└──┘");
+}
+
+TEST(Frames, ABoxSqueezedIntoOneRowShowsItsBottomBorder) {
+  Screen s;
+  drawFrame(s, {22, 1, 22, 4}, DOUBLE_FRAME, 7);
+  EXPECT_EQ(glyphs(s, {22, 1, 22, 4}), "╚══╝");
+}
+
+TEST(Frames, NothingIsWrittenOffTheScreen) {
+  Screen s;
+  drawFrame(s, {24, 78, 26, 82}, DOUBLE_FRAME, 7);
+  EXPECT_EQ(glyphs(s, {24, 78, 25, 80}), "╔══\n║  ");
+  EXPECT_EQ(glyphs(s, {1, 1, 1, 3}), "   ") << "no wrap into the first row";
+}
+
+TEST(Shadows, OneRowBelowAndTwoColumnsRightUnlessTheyWouldPassColumn80) {
+  struct Case {
+    Rect box;
+    const char* picture;  // rows 2-5, columns 70-80
+  };
+  for (Case c : {Case{{2, 70, 4, 76},
+                      "...........\n"
+                      ".......##..\n"
+                      ".......##..\n"
+                      "..#######.."},
+                 Case{{2, 72, 4, 78},
+                      "...........\n"
+                      ".........##\n"
+                      ".........##\n"
+                      "....#######"},
+                 Case{{2, 73, 4, 79},
+                      "...........\n"
+                      "...........\n"
+                      "...........\n"
+                      ".....#####."},
+                 Case{{2, 74, 4, 80},
+                      "...........\n"
+                      "...........\n"
+                      "...........\n"
+                      "......#####"}}) {
+    Screen s;
+    paintShadow(s, c.box);
+    EXPECT_EQ(shadows(s, {2, 70, 5, 80}), c.picture) << "right border " << c.box.c2;
+    EXPECT_EQ(s.at(3, 75).ch, ' ') << "characters stay";
+  }
+}
+
+TEST(Shadows, TheSavedAreaTakesInTheShadow) {
+  EXPECT_EQ(withShadow({7, 13, 15, 68}), (Rect{7, 13, 16, 70}));
+}
+
+}  // namespace
+}  // namespace tallyhawk
