@@ -3,7 +3,7 @@
 #include "app/main_loop.h"
 
 #include "app/main_menu.h"
-#include "app/menu_spec.h"
+#include "app/menu_entries.h"
 #include "ui/input.h"
 #include "ui/menu_bar.h"
 

@@ -1,6 +1,6 @@
 #include "app/main_menu.h"
 
-#include "app/menu_spec.h"
+#include "app/menu_entries.h"
 
 namespace tallyhawk {
 namespace {

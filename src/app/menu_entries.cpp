@@ -1,4 +1,4 @@
-#include "app/menu_spec.h"
+#include "app/menu_entries.h"
 
 #include <array>
 
