@@ -84,10 +84,13 @@ TEST_F(ViewsTest, TheDatabaseShowsTheStoredFiguresFromTheTeamsSide) {
 }
 
 TEST_F(ViewsTest, TheDatabaseGoesFromTeamToTeamUntilEsc) {
+  ctx().mousePresent = true;
   Screen before = ctx().screen;
-  console().key(keys::Enter).keys("x").key(keys::Down).key(keys::Enter).keys("x").key(keys::Esc);
+  console().key(keys::Enter).keys("x").key(keys::Down).key(keys::Enter);
+  console().mousePress(15, 20).mouseRelease(15, 20);  // a click closes the window
+  console().key(keys::Down).key(keys::Enter).keys("x").key(keys::Esc);
   viewDatabaseCommand(ctx());
-  EXPECT_EQ(ctx().currentTeam, 2);
+  EXPECT_EQ(ctx().currentTeam, 3);
   EXPECT_EQ(ctx().screen.cells, before.cells);
 }
 
