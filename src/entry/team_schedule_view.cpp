@@ -3,11 +3,13 @@
 // time a window is shown; this season's come from the run's week-date table.
 #include "entry/team_schedule_view.h"
 
+#include <string>
 #include <vector>
 
 #include "entry/game_columns.h"
 #include "entry/team_games.h"
 #include "entry/team_list.h"
+#include "season/file_layout.h"
 #include "season/games.h"
 #include "season/results.h"
 #include "season/season_files.h"
@@ -56,14 +58,18 @@ struct ScheduleTally {
   int pointsFor = 0, pointsAgainst = 0;
 };
 
+constexpr std::size_t FILE_NAME_YEAR = 5;  // "SCHED94P.DAT", "ZEB1993.DAT"
+constexpr std::size_t YEAR_DIGITS = 2;
+
 struct SeasonSource {
   Season season;
-  const char* year;  // the two digits in the season file's name
+  std::string year;  // the two digits of the year in the season file's name
 };
 
 SeasonSource sourceOf(int choice) {
-  return choice == LAST_SEASON_SCHEDULES ? SeasonSource{Season::Last, "93"}
-                                         : SeasonSource{Season::This, "94"};
+  Season season = choice == LAST_SEASON_SCHEDULES ? Season::Last : Season::This;
+  std::string file = season == Season::Last ? LAST_SEASON_FILE : SCHEDULE_FILE;
+  return {season, file.substr(FILE_NAME_YEAR, YEAR_DIGITS)};
 }
 
 void countResult(Outcome outcome, int& wins, int& losses, int& ties) {
