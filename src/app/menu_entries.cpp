@@ -12,6 +12,10 @@
 #include "app/report_choice.h"
 #include "app/screen_colours_command.h"
 #include "app/settings_commands.h"
+#include "entry/data_entry.h"
+#include "entry/database_view.h"
+#include "entry/team_schedule_view.h"
+#include "entry/turnover_standings.h"
 
 namespace tallyhawk {
 namespace {
@@ -27,17 +31,24 @@ void dateOfGames(Context& ctx) {
   applyWeekChange(ctx, weekBefore);
 }
 
+// Once it has found every game of the week entered, "Missing Data..." stays
+// unavailable until the week is changed.
+void missingData(Context& ctx) {
+  if (missingDataCommand(ctx) == MissingData::AllEntered)
+    ctx.menu.setUnavailable(MISSING_DATA_ROW, DATA_MENU, true);
+}
+
 constexpr std::array MENU = {
     // F1=Help: choosing the title shows help; the bar starts on its row 1.
     MenuEntry{HELP_MENU, 0, "F1=Help", 10, showHelp, KEEP, nullptr},
     MenuEntry{HELP_MENU, 1, "", 10, nullptr, KEEP, nullptr},
 
     MenuEntry{DATA_MENU, 0, "Data", 10, nullptr, KEEP, nullptr},
-    MenuEntry{DATA_MENU, 1, "Data Entry...", 20, nullptr, REDRAW, nullptr},
-    MenuEntry{DATA_MENU, 2, "Missing Data...", 30, nullptr, REDRAW, nullptr},
-    MenuEntry{DATA_MENU, 3, "Team Schedules...", 40, nullptr, REDRAW, nullptr},
-    MenuEntry{DATA_MENU, 4, "Turnovers...", 50, nullptr, KEEP, nullptr},
-    MenuEntry{DATA_MENU, 5, "View Database...", 60, nullptr, KEEP, nullptr},
+    MenuEntry{DATA_MENU, 1, "Data Entry...", 20, dataEntryCommand, REDRAW, nullptr},
+    MenuEntry{DATA_MENU, 2, "Missing Data...", 30, missingData, REDRAW, nullptr},
+    MenuEntry{DATA_MENU, 3, "Team Schedules...", 40, teamSchedulesCommand, REDRAW, nullptr},
+    MenuEntry{DATA_MENU, 4, "Turnovers...", 50, turnoversCommand, KEEP, nullptr},
+    MenuEntry{DATA_MENU, 5, "View Database...", 60, viewDatabaseCommand, KEEP, nullptr},
     MenuEntry{DATA_MENU, 6, "-", 0, nullptr, KEEP, nullptr},
     MenuEntry{DATA_MENU, 7, "Import Data...", 150, importDataCommand, KEEP, nullptr},
 

@@ -107,10 +107,14 @@ TEST_F(MainLoopTest, EscInTheMenuChangesNothing) {
 TEST_F(MainLoopTest, ItemsWhoseCommandsComeLaterDoNothing) {
   Screen open = screenAfter([](HeadlessConsole& k) { k.key(keys::Right); });
   for (auto script : std::initializer_list<std::function<void(HeadlessConsole&)>>{
-           [](HeadlessConsole& k) { k.key(keys::Right).key(keys::Enter); },
            [](HeadlessConsole& k) { k.alt('p').key(keys::Enter).key(keys::Left); },
-           [](HeadlessConsole& k) {
-             k.key(keys::Right).key(keys::End).key(keys::Up).key(keys::Enter).key(keys::Home);
+           [](HeadlessConsole& k) {  // "Vigorish..."
+             k.alt('s').key(keys::Down).key(keys::Enter);
+             k.key(keys::Left).key(keys::Left).key(keys::Left);
+           },
+           [](HeadlessConsole& k) {  // "Home Field Advantage..."
+             k.alt('s').key(keys::Down).key(keys::Down).key(keys::Enter);
+             k.key(keys::Left).key(keys::Left).key(keys::Left);
            },
        }) {
     EXPECT_EQ(firstDifference(screenAfter(script), open), "");

@@ -1,0 +1,78 @@
+// SCHED94P.DAT stays open while the user goes from team to team.
+#include "entry/database_view.h"
+
+#include <string>
+
+#include "entry/game_columns.h"
+#include "entry/team_games.h"
+#include "entry/team_list.h"
+#include "season/games.h"
+#include "season/season_files.h"
+#include "text/dates.h"
+#include "text/number_text.h"
+#include "ui/cells.h"
+#include "ui/input.h"
+#include "ui/windows.h"
+
+namespace tallyhawk {
+namespace {
+
+constexpr Rect DATABASE_WINDOW{5, 6, 24, 74};
+constexpr int TITLE_ROW = 5;
+constexpr int TITLE_COLUMN = 25;
+constexpr int HEADING_ROW = 6;
+constexpr int HEADING_COLUMN = 9;
+constexpr int FIRST_GAME_ROW = 8;
+constexpr int GAME_COLUMN = 8;
+
+constexpr int LINE_WIDTH = 7;
+constexpr int SCORE_WIDTH = 10;
+constexpr int FIGURES_WIDTH = 14;
+
+constexpr char GAP_LEFT = '\xB5';   // ╡
+constexpr char GAP_RIGHT = '\xC6';  // ╞
+
+std::string figures(int rush, int pass, int turnovers) {
+  return plainNumber(rush) + "-" + plainNumber(pass) + "-" + plainNumber(turnovers);
+}
+
+std::string gameLine(const Context& ctx, const GameRecord& game, int team) {
+  TeamView own = ownView(game, team);
+  return formatMonthDay(weekDate(ctx.weekDates, game.week)) + "  " +
+         opponentColumn(ctx.teamNames, game, team) + lineColumn(lineFor(game, team), LINE_WIDTH) +
+         rightAligned(plainNumber(own.points) + "-" + plainNumber(own.opponentPoints),
+                      SCORE_WIDTH) +
+         rightAligned(figures(own.rushYards, own.passYards, own.turnovers), FIGURES_WIDTH) +
+         rightAligned(figures(own.opponentRushYards, own.opponentPassYards, own.opponentTurnovers),
+                      FIGURES_WIDTH);
+}
+
+void showDatabase(Context& ctx, const SeasonFile& season, int team) {
+  openWindow(ctx, DATABASE_WINDOW);
+  ctx.screen.cursor.visible = false;
+  std::string title =
+      GAP_LEFT + std::string(" Database For ") + teamName(ctx.teamNames, team) + " " + GAP_RIGHT;
+  putTextAt(ctx.screen, title, TITLE_ROW, TITLE_COLUMN, ctx.colours.box);
+  putTextAt(ctx.screen, "Date    Opponent     Spread    PF-PA     Offense       Defense",
+            HEADING_ROW, HEADING_COLUMN, ctx.colours.item);
+  putTextAt(ctx.screen, "----    --------     ------    -----     -------       -------",
+            HEADING_ROW + 1, HEADING_COLUMN, ctx.colours.item);
+  TeamBlock block = readTeamBlock(season, team);
+  for (int s = 0; s < SLOTS_PER_TEAM; ++s) {
+    const GameRecord& game = block[static_cast<std::size_t>(s)];
+    if (!isGameOf(game, team, Season::This)) continue;
+    putTextAt(ctx.screen, gameLine(ctx, game, team), FIRST_GAME_ROW + s, GAME_COLUMN,
+              ctx.colours.item);
+  }
+  waitForKeyOrClick(ctx);
+  closeWindow(ctx, DATABASE_WINDOW);
+}
+
+}  // namespace
+
+void viewDatabaseCommand(Context& ctx) {
+  SeasonFile season = openSeason(Season::This);
+  while (std::optional<int> team = pickTeam(ctx)) showDatabase(ctx, season, *team);
+}
+
+}  // namespace tallyhawk

@@ -1,0 +1,115 @@
+// The season file is open from the week list to the end of the entry; the bets
+// and picks files only while the game is settled. A post-season game has one
+// record for both teams in POST94.DAT; its points and statistics fields, which
+// nothing else reads, take the figures.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "entry/data_entry.h"
+#include "entry/settle_game.h"
+#include "entry/statistics_form.h"
+#include "entry/team_games.h"
+#include "entry/week_list.h"
+#include "season/file_layout.h"
+#include "season/season_files.h"
+#include "text/number_text.h"
+#include "ui/cells.h"
+#include "ui/clock.h"
+#include "ui/pick_list.h"
+#include "ui/windows.h"
+
+namespace tallyhawk {
+namespace {
+
+constexpr int WEEK_LIST_ROW = 3;
+constexpr int WEEK_LIST_COLUMN = 56;
+constexpr int WEEK_LIST_WIDTH = 5;
+constexpr int WEEK_LIST_BOTTOM_ROW = 21;
+constexpr int WEEK_LIST_HELP = 37;
+
+constexpr Rect ENTRY_WINDOW{7, 8, 19, 69};
+constexpr int HEADER_ROW = 8;
+constexpr int HEADER_COLUMN = 10;
+constexpr int CLOCK_ROW = 24;
+constexpr int CLOCK_COLUMN = 70;
+constexpr int CLOCK_WIDTH = 11;
+constexpr int FIELDS_HELP = 160;
+constexpr int QUESTION_ROW = 18;
+constexpr int QUESTION_COLUMN = 31;
+
+// Runs the week list until Enter on a week with a game; nothing on Esc.
+std::optional<WeekEntry> chooseWeek(Context& ctx, const std::vector<WeekEntry>& weeks) {
+  PickList list;
+  list.items = weekEntryTexts(weeks);
+  list.choice = preselectedWeek(weeks);
+  list.itemWidth = WEEK_LIST_WIDTH;
+  list.bottomRow = WEEK_LIST_BOTTOM_ROW;
+  ctx.screen.cursor = {WEEK_LIST_ROW, WEEK_LIST_COLUMN, false, false};
+  ctx.helpTopic = WEEK_LIST_HELP;
+  std::optional<WeekEntry> chosen;
+  for (;;) {
+    pollUntilChosen(ctx, list);
+    if (list.key == keys::Esc) break;
+    auto k = static_cast<std::size_t>(list.choice - 1);
+    if (k < weeks.size() && hasGame(weeks[k])) {
+      chosen = weeks[k];
+      break;
+    }
+    list.action = PollAction::Poll;  // the bye cannot be chosen
+  }
+  closePickList(ctx, list);
+  return chosen;
+}
+
+void writeHeader(Context& ctx, const WeekEntry& week, int team) {
+  std::string header = "Week #" + plainNumber(week.week) +
+                       "  Data For:  " + teamName(ctx.teamNames, team) + "  vs.  " +
+                       teamName(ctx.teamNames, week.opponent);
+  putTextAt(ctx.screen, header, HEADER_ROW, HEADER_COLUMN, ctx.colours.item);
+}
+
+void store(SeasonFile& season, const WeekEntry& week, int team, const GameRecord& game) {
+  if (week.postGame != 0) {
+    DataFile post = openPostSeason();
+    writePostGame(post, week.postGame, game);
+  } else {
+    writeSlot(season, team, week.slot, game);
+  }
+  DataFile bets = openBets();
+  DataFile picks = openPicks();
+  settleGame(bets, picks, week.week, team, game);
+}
+
+// The window with its clock, the form, and, once confirmed, the writing.
+void enterWeek(Context& ctx, SeasonFile& season, const WeekEntry& week, int team) {
+  openWindow(ctx, ENTRY_WINDOW);
+  writeHeader(ctx, week, team);
+  std::uint8_t clockColour = titleHighlight(ctx.colours);
+  clockStart(ctx, CLOCK_ROW, CLOCK_COLUMN, clockColour);
+  ctx.helpTopic = FIELDS_HELP;
+  GameRecord view = teamsView(week.game, team);
+  if (editStatistics(ctx, view) == FormOutcome::Confirmed) {
+    putTextAt(ctx.screen, "Updating DataBase..", QUESTION_ROW, QUESTION_COLUMN, ctx.colours.item);
+    store(season, week, team, teamsView(view, team));
+  }
+  clockStop(ctx);
+  putTextAt(ctx.screen, std::string(CLOCK_WIDTH, ' '), CLOCK_ROW, CLOCK_COLUMN, clockColour);
+  closeWindow(ctx, ENTRY_WINDOW);
+}
+
+}  // namespace
+
+void enterGameData(Context& ctx, int team, const SavedArea& chooser) {
+  SeasonFile season = openSeason(Season::This);
+  std::vector<WeekEntry> weeks;
+  {
+    std::optional<DataFile> post = DataFile::openIfPresent(POST_SEASON_FILE);
+    weeks = weekEntries(readTeamBlock(season, team), post ? &*post : nullptr, team);
+  }
+  std::optional<WeekEntry> week = chooseWeek(ctx, weeks);
+  restoreRect(ctx.screen, chooser.rect, chooser.cells);
+  if (week) enterWeek(ctx, season, *week, team);
+}
+
+}  // namespace tallyhawk

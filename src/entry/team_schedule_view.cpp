@@ -1,0 +1,191 @@
+// The season list stays on screen while teams are shown; the team list closes
+// before each window opens. Last season's week dates are read from its file each
+// time a window is shown; this season's come from the run's week-date table.
+#include "entry/team_schedule_view.h"
+
+#include <string>
+#include <vector>
+
+#include "entry/game_columns.h"
+#include "entry/team_games.h"
+#include "entry/team_list.h"
+#include "season/file_layout.h"
+#include "season/games.h"
+#include "season/results.h"
+#include "season/season_files.h"
+#include "text/dates.h"
+#include "text/number_text.h"
+#include "text/text_case.h"
+#include "ui/cells.h"
+#include "ui/input.h"
+#include "ui/pick_list.h"
+#include "ui/windows.h"
+
+namespace tallyhawk {
+namespace {
+
+constexpr Rect SEASON_LIST_AREA{13, 6, 17, 25};
+constexpr int SEASON_LIST_WIDTH = 14;
+constexpr int SEASON_LIST_BOTTOM_ROW = 16;
+
+constexpr Rect SCHEDULE_WINDOW{3, 27, 24, 75};
+constexpr int TITLE_ROW = 3;
+constexpr int TITLE_GAP_COLUMN = 34;
+constexpr int TITLE_GAP_WIDTH = 34;
+constexpr int TITLE_CENTRE = 52;
+constexpr int LABEL_COLUMN = 31;
+constexpr int RECORD_ROW = 4;
+constexpr int ATS_ROW = 5;
+constexpr int COUNTS_COLUMN = 39;
+constexpr int TOTALS_COLUMN = 60;
+constexpr int HEADING_ROW = 6;
+constexpr int HEADING_COLUMN = 30;
+constexpr int FIRST_GAME_ROW = 8;
+constexpr int GAME_COLUMN = 29;
+
+constexpr int POINTS_WIDTH = 5;
+constexpr int LINE_WIDTH = 8;
+constexpr int TOTAL_WIDTH = 4;
+constexpr double PERCENT_TENTHS = 1000.0;
+constexpr float TENTHS = 10.0f;
+
+constexpr char GAP_LEFT = '\xB5';   // ╡
+constexpr char GAP_RIGHT = '\xC6';  // ╞
+
+struct ScheduleTally {
+  int won = 0, lost = 0, tied = 0;
+  int covered = 0, failed = 0, pushed = 0;
+  int pointsFor = 0, pointsAgainst = 0;
+};
+
+constexpr std::size_t FILE_NAME_YEAR = 5;  // "SCHED94P.DAT", "ZEB1993.DAT"
+constexpr std::size_t YEAR_DIGITS = 2;
+
+struct SeasonSource {
+  Season season;
+  std::string year;  // the two digits of the year in the season file's name
+};
+
+SeasonSource sourceOf(int choice) {
+  Season season = choice == LAST_SEASON_SCHEDULES ? Season::Last : Season::This;
+  std::string file = season == Season::Last ? LAST_SEASON_FILE : SCHEDULE_FILE;
+  return {season, file.substr(FILE_NAME_YEAR, YEAR_DIGITS)};
+}
+
+void countResult(Outcome outcome, int& wins, int& losses, int& ties) {
+  ++(outcome == Outcome::Win ? wins : outcome == Outcome::Loss ? losses : ties);
+}
+
+// The game's row, counting it in the tally.
+std::string gameLine(const Context& ctx, const GameRecord& game, int team, std::int32_t date,
+                     ScheduleTally& tally) {
+  TeamView own = ownView(game, team);
+  int pf = own.points, pa = own.opponentPoints;
+  float line = lineFor(game, team);
+  bool played = pf + pa != 0;
+  std::string letter;
+  if (played) {
+    countResult(straightUp(pf, pa), tally.won, tally.lost, tally.tied);
+    if (!isNoLine(line)) {
+      Outcome ats = againstLine(pf, pa, line);
+      countResult(ats, tally.covered, tally.failed, tally.pushed);
+      letter = std::string(1, resultLetter(ats));
+    }
+  }
+  tally.pointsFor += pf;
+  tally.pointsAgainst += pa;
+  return formatMonthDay(date) + "  " + opponentColumn(ctx.teamNames, game, team) +
+         rightAligned(plainNumber(pf), POINTS_WIDTH) + rightAligned(plainNumber(pa), POINTS_WIDTH) +
+         lineColumn(line, LINE_WIDTH) + "     " + letter;
+}
+
+void writeTitle(Context& ctx, const SeasonSource& source, int team) {
+  std::string gap = GAP_LEFT + std::string(TITLE_GAP_WIDTH, ' ') + GAP_RIGHT;
+  putTextAt(ctx.screen, gap, TITLE_ROW, TITLE_GAP_COLUMN, ctx.colours.box);
+  std::string title = std::string("19") + source.year + " Schedule For " +
+                      trimmedRight(teamName(ctx.teamNames, team));
+  int column = TITLE_CENTRE - static_cast<int>(title.size()) / 2;
+  putTextAt(ctx.screen, title, TITLE_ROW, column, ctx.colours.box);
+}
+
+void writeHeadings(Context& ctx) {
+  std::uint8_t item = ctx.colours.item;
+  putTextAt(ctx.screen, "Record:", RECORD_ROW, LABEL_COLUMN, item);
+  putTextAt(ctx.screen, "A.T.S.:", ATS_ROW, LABEL_COLUMN, item);
+  putTextAt(ctx.screen, "Date    Opponent      PF   PA   Spread   ATS", HEADING_ROW, HEADING_COLUMN,
+            item);
+  putTextAt(ctx.screen, "----    --------      --   --   ------   ---", HEADING_ROW + 1,
+            HEADING_COLUMN, item);
+}
+
+void writeSummary(Context& ctx, const ScheduleTally& t) {
+  std::uint8_t item = ctx.colours.item;
+  putTextAt(ctx.screen, recordText(t.won, t.lost, t.tied), RECORD_ROW, COUNTS_COLUMN, item);
+  putTextAt(ctx.screen, recordText(t.covered, t.failed, t.pushed), ATS_ROW, COUNTS_COLUMN, item);
+  putTextAt(ctx.screen, "Total PF:" + rightAligned(plainNumber(t.pointsFor), TOTAL_WIDTH),
+            RECORD_ROW, TOTALS_COLUMN, item);
+  putTextAt(ctx.screen, "Total PA:" + rightAligned(plainNumber(t.pointsAgainst), TOTAL_WIDTH),
+            ATS_ROW, TOTALS_COLUMN, item);
+}
+
+WeekDateTable datesOf(const Context& ctx, const SeasonFile& file) {
+  return file.season == Season::This ? ctx.weekDates : readWeekDates(file);
+}
+
+std::optional<int> chooseSeason(Context& ctx) {
+  PickList list;
+  list.items = {"1994 Schedules", "1993 Schedules"};
+  list.choice = ctx.remembered.scheduleSeason;
+  list.itemWidth = SEASON_LIST_WIDTH;
+  list.bottomRow = SEASON_LIST_BOTTOM_ROW;
+  ctx.screen.cursor = {SEASON_LIST_AREA.r1, SEASON_LIST_AREA.c1, false, false};
+  pollUntilChosen(ctx, list);
+  if (list.key == keys::Esc) return std::nullopt;
+  ctx.remembered.scheduleSeason = list.choice;
+  return list.choice;
+}
+
+}  // namespace
+
+std::string recordText(int won, int lost, int tied) {
+  float percent = 0.0f;
+  if (won + lost != 0) {
+    double share = static_cast<double>(won) / (won + lost) * PERCENT_TENTHS;
+    percent = static_cast<float>(roundHalfEven(share)) / TENTHS;
+  }
+  return plainNumber(won) + "-" + plainNumber(lost) + "-" + plainNumber(tied) + "  (" +
+         withoutLeadingBlank(plainSingle(percent)) + "%)";
+}
+
+void showSchedule(Context& ctx, int season) {
+  SeasonSource source = sourceOf(season);
+  int team = ctx.currentTeam;
+  openWindow(ctx, SCHEDULE_WINDOW);
+  writeTitle(ctx, source, team);
+  writeHeadings(ctx);
+  ScheduleTally tally;
+  {
+    SeasonFile file = openSeason(source.season);
+    WeekDateTable dates = datesOf(ctx, file);
+    TeamBlock block = readTeamBlock(file, team);
+    for (int s = 0; s < SLOTS_PER_TEAM; ++s) {
+      const GameRecord& game = block[static_cast<std::size_t>(s)];
+      if (!isGameOf(game, team, source.season)) continue;
+      std::string line = gameLine(ctx, game, team, weekDate(dates, game.week), tally);
+      putTextAt(ctx.screen, line, FIRST_GAME_ROW + s, GAME_COLUMN, ctx.colours.item);
+    }
+  }
+  writeSummary(ctx, tally);
+  waitForKeyOrClick(ctx);
+  closeWindow(ctx, SCHEDULE_WINDOW);
+}
+
+void teamSchedulesCommand(Context& ctx) {
+  std::vector<Cell> covered = saveRect(ctx.screen, SEASON_LIST_AREA);
+  if (std::optional<int> season = chooseSeason(ctx)) {
+    while (pickTeam(ctx)) showSchedule(ctx, *season);
+  }
+  restoreRect(ctx.screen, SEASON_LIST_AREA, covered);
+}
+
+}  // namespace tallyhawk

@@ -1,0 +1,139 @@
+// TEAMS.DAT is read for the divisions when the list first returns; SCHED94P.DAT
+// is open while a window is built.
+#include "entry/turnover_standings.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "entry/game_columns.h"
+#include "entry/team_games.h"
+#include "season/games.h"
+#include "season/season_files.h"
+#include "text/number_text.h"
+#include "ui/cells.h"
+#include "ui/input.h"
+#include "ui/pick_list.h"
+#include "ui/windows.h"
+
+namespace tallyhawk {
+namespace {
+
+struct Division {
+  const char* name;
+  int rows;  // team rows of its window
+};
+constexpr std::array<Division, DIVISION_COUNT> DIVISIONS = {{
+    {"American East", 5},
+    {"American Central", 4},
+    {"American West", 5},
+    {"National East", 5},
+    {"National Central", 5},
+    {"National West", 4},
+}};
+
+constexpr int LIST_ROW = 5;
+constexpr int LIST_COLUMN = 34;
+constexpr int LIST_WIDTH = 16;
+constexpr int LIST_BOTTOM_ROW = 12;
+
+constexpr int WINDOW_TOP = 8;
+constexpr int WINDOW_LEFT = 12;
+constexpr int WINDOW_RIGHT = 68;
+constexpr int TITLE_ROW = 9;
+constexpr int TITLE_CENTRE = 40;
+constexpr int HEADING_ROW = 11;
+constexpr int FIRST_TEAM_ROW = 13;
+constexpr int TEXT_COLUMN = 15;
+
+constexpr double TENTHS = 10.0;
+
+struct TurnoverTally {
+  int givenAway = 0, takenAway = 0, games = 0;
+};
+
+TurnoverTally tallyOf(const SeasonFile& season, int team) {
+  TurnoverTally tally;
+  for (const GameRecord& game : readTeamBlock(season, team)) {
+    if (!isGameOf(game, team, Season::This) || !hasData(game)) continue;
+    TeamView own = ownView(game, team);
+    tally.givenAway += own.turnovers;
+    tally.takenAway += own.opponentTurnovers;
+    ++tally.games;
+  }
+  return tally;
+}
+
+std::string standingsLine(const Context& ctx, int team, const TurnoverTally& t) {
+  return teamName(ctx.teamNames, team) + rightAligned(plainNumber(t.givenAway), 5) +
+         rightAligned(plainNumber(t.takenAway), 4) + "  " +
+         rightAligned(signedDifference(t.takenAway - t.givenAway), 4) +
+         rightAligned(plainNumber(t.games), 5) + "    " + perGameAverage(t.givenAway, t.games) +
+         "     " + perGameAverage(t.takenAway, t.games);
+}
+
+void showDivision(Context& ctx, const Divisions& divisions, int division) {
+  const Division& shown = DIVISIONS[static_cast<std::size_t>(division - 1)];
+  Rect window{WINDOW_TOP, WINDOW_LEFT, FIRST_TEAM_ROW + shown.rows, WINDOW_RIGHT};
+  openWindow(ctx, window);
+  std::string title = std::string(shown.name) + " Conference";
+  int titleColumn = TITLE_CENTRE - static_cast<int>(title.size()) / 2;
+  putTextAt(ctx.screen, title, TITLE_ROW, titleColumn, ctx.colours.item);
+  putTextAt(ctx.screen, "Team            GA  TA   +/-  Gms   Avg GA   Avg TA", HEADING_ROW,
+            TEXT_COLUMN, ctx.colours.item);
+  putTextAt(ctx.screen, "----            --  --   ---  ---   ------   ------", HEADING_ROW + 1,
+            TEXT_COLUMN, ctx.colours.item);
+  {
+    SeasonFile season = openSeason(Season::This);
+    int row = FIRST_TEAM_ROW;
+    for (int t = 1; t <= TEAM_COUNT && row < FIRST_TEAM_ROW + shown.rows; ++t) {
+      if (divisions[static_cast<std::size_t>(t - 1)] != division) continue;
+      putTextAt(ctx.screen, standingsLine(ctx, t, tallyOf(season, t)), row++, TEXT_COLUMN,
+                ctx.colours.bar);
+    }
+  }
+  waitForKeyOrClick(ctx);
+  closeWindow(ctx, window);
+}
+
+std::optional<int> chooseDivision(Context& ctx) {
+  PickList list;
+  for (const Division& d : DIVISIONS) list.items.push_back(d.name);
+  list.choice = ctx.remembered.division;
+  list.itemWidth = LIST_WIDTH;
+  list.bottomRow = LIST_BOTTOM_ROW;
+  ctx.screen.cursor = {LIST_ROW, LIST_COLUMN, false, false};
+  pollUntilChosen(ctx, list);
+  closePickList(ctx, list);
+  if (list.key != keys::Enter) return std::nullopt;
+  ctx.remembered.division = list.choice;
+  return list.choice;
+}
+
+}  // namespace
+
+std::string signedDifference(int difference) {
+  std::string text = plainNumber(difference);
+  if (difference > 0) text[0] = '+';
+  return text;
+}
+
+std::string perGameAverage(int count, int games) {
+  if (games == 0) return " 0.0";
+  double tenths = static_cast<double>(count) / games * TENTHS;
+  std::string text = plainSingle(static_cast<float>(roundHalfEven(tenths)) / 10.0f);
+  std::size_t point = text.find('.');
+  if (point == std::string::npos) return text + ".0";
+  if (point == 1) text.insert(1, "0");
+  return text;
+}
+
+void turnoversCommand(Context& ctx) {
+  std::optional<Divisions> divisions;
+  while (std::optional<int> division = chooseDivision(ctx)) {
+    if (!divisions) divisions = readDivisions();
+    showDivision(ctx, *divisions, *division);
+  }
+}
+
+}  // namespace tallyhawk
