@@ -108,7 +108,7 @@ TEST_F(MainLoopTest, ItemsWhoseCommandsComeLaterDoNothing) {
   Screen open = screenAfter([](HeadlessConsole& k) { k.key(keys::Right); });
   for (auto script : std::initializer_list<std::function<void(HeadlessConsole&)>>{
            [](HeadlessConsole& k) { k.key(keys::Right).key(keys::Enter); },
-           [](HeadlessConsole& k) { k.alt('p').key(keys::Enter).key(keys::Left); },
+           [](HeadlessConsole& k) { k.alt('d').key(keys::Down).key(keys::Enter).key(keys::Up); },
            [](HeadlessConsole& k) {
              k.key(keys::Right).key(keys::End).key(keys::Up).key(keys::Enter).key(keys::Home);
            },

@@ -80,6 +80,15 @@ TEST_F(GameBoardTest, PostSeasonWeeksListTheirOwnGamesByTitleUntilTheTeamsAreIn)
   }
 }
 
+TEST_F(GameBoardTest, AWeekWithoutGamesOpensNoGameScreenAndEscLeaves) {
+  auto files = allFiles();
+  run.console.key(keys::Enter).key(keys::Enter).key(keys::Esc);
+  runGameBoard(ctx);
+  EXPECT_EQ(run.console.scriptLeft(), 0u);
+  EXPECT_TRUE(ctx.ui.windows.empty());
+  EXPECT_EQ(allFiles(), files);
+}
+
 TEST_F(GameBoardTest, AConfirmedSpreadIsStoredInBothCopiesAndTheListShowsIt) {
   addGame(6, 1, 9, 0);
   addGame(6, 4, 2, NO_LINE);
