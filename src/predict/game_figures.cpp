@@ -64,7 +64,7 @@ bool enterSpread(Context& ctx, GameScreen& game) {
   float spread = 0;
   EntryOutcome outcome = readFigure(ctx, field, spread);
   if (outcome == EntryOutcome::Escaped) return false;
-  game.spread = spread + 0.0f;  // a typed "-0" is no sign
+  game.spread = spread;
   std::string text = outcome == EntryOutcome::Empty ? PICK_EM_TEXT : spreadText(game.spread);
   game.homeText = sideText(game.spread, text);
   putTextAt(ctx.screen, game.home + game.homeText, SPREAD_ROW, HOME_TEXT_COLUMN, ctx.colours.item);
@@ -77,7 +77,7 @@ bool enterTotals(Context& ctx, GameScreen& game) {
   float line = 0;
   EntryOutcome outcome = readFigure(ctx, field, line);
   if (outcome == EntryOutcome::Escaped) return false;
-  game.totalsLine = outcome == EntryOutcome::Empty ? 0.0f : line + 0.0f;
+  game.totalsLine = outcome == EntryOutcome::Empty ? 0.0f : line;
   game.betsAllowed = outcome == EntryOutcome::Empty ? SINGLE_BET : TWO_BETS;
   game.totalsText = outcome == EntryOutcome::Empty ? NO_TOTALS_TEXT : spreadText(game.totalsLine);
   putTextAt(ctx.screen, game.totalsText, TOTALS_ROW, TOTALS_TEXT_COLUMN, ctx.colours.item);

@@ -21,6 +21,11 @@ constexpr int AMOUNT_WIDTH = 5;
 constexpr int AMOUNT_PROMPT_BLANKS = 42;  // less the length of the label
 constexpr std::size_t BLANKS_AFTER_BET = 10;
 
+// sideFlag
+constexpr std::int16_t ON_HOME_SIDE = -1;
+constexpr std::int16_t ON_VISITORS_SIDE = 0;
+constexpr std::int16_t ON_TOTALS = 1;
+
 constexpr const char* BET_QUESTION = " Bet?  (Y/N)                                  ";
 constexpr const char* KIND_PROMPT = "Enter Bet Type:  1=Team  2=Under  3=Over";
 
@@ -39,19 +44,29 @@ std::int16_t int16(long value) {
 }
 
 BetChoice sideBet(const GameScreen& game, Key team) {
-  if (team == Key::character('1'))
-    return {BET_SIDE, game.homeTeam,       game.awayTeam,
-            -1,       game.spread * 10.0f, game.home + game.homeText};
-  return {BET_SIDE, game.awayTeam, game.homeTeam, 0, game.spread * -10.0f, game.visitorsText};
+  if (team == Key::character('1')) {
+    return {.betKind = BET_SIDE,
+            .betTeam = game.homeTeam,
+            .otherTeam = game.awayTeam,
+            .sideFlag = ON_HOME_SIDE,
+            .lineTimesTen = game.spread * 10.0f,
+            .label = game.home + game.homeText};
+  }
+  return {.betKind = BET_SIDE,
+          .betTeam = game.awayTeam,
+          .otherTeam = game.homeTeam,
+          .sideFlag = ON_VISITORS_SIDE,
+          .lineTimesTen = game.spread * -10.0f,
+          .label = game.visitorsText};
 }
 
 BetChoice totalsBet(const GameScreen& game, bool under) {
-  return {under ? BET_UNDER : BET_OVER,
-          game.homeTeam,
-          game.awayTeam,
-          1,
-          game.totalsLine * 10.0f,
-          (under ? "Under" : "Over") + game.totalsText};
+  return {.betKind = under ? BET_UNDER : BET_OVER,
+          .betTeam = game.homeTeam,
+          .otherTeam = game.awayTeam,
+          .sideFlag = ON_TOTALS,
+          .lineTimesTen = game.totalsLine * 10.0f,
+          .label = (under ? "Under" : "Over") + game.totalsText};
 }
 
 // The kind and, for a side bet, the team; nothing after Esc.
