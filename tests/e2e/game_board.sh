@@ -10,7 +10,7 @@ HOME_TEAM="Bramblewood"  # team 2; week 6's first game is Carrow Mesa (4) at Bra
 HOME_CAPS="BRAMBLEWOOD"
 VISITORS="Carrow Mesa"
 
-# row ROW COLUMN LENGTH: that part of a screen row.
+# cells ROW COLUMN LENGTH: those cells of a screen row.
 cells() { local row; row=$(e2e_row "$1"); printf '%s' "${row:$(($2 - 1)):$3}"; }
 expect_cells() {  # ROW COLUMN TEXT WHAT
   local shown
