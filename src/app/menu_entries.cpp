@@ -16,6 +16,9 @@
 #include "entry/database_view.h"
 #include "entry/team_schedule_view.h"
 #include "entry/turnover_standings.h"
+#include "predict/game_board.h"
+#include "predict/home_field_command.h"
+#include "predict/vigorish_command.h"
 
 namespace tallyhawk {
 namespace {
@@ -53,7 +56,7 @@ constexpr std::array MENU = {
     MenuEntry{DATA_MENU, 7, "Import Data...", 150, importDataCommand, KEEP, nullptr},
 
     MenuEntry{PREDICTION_MENU, 0, "Prediction", 10, nullptr, KEEP, nullptr},
-    MenuEntry{PREDICTION_MENU, 1, "Picks...", 220, nullptr, REDRAW, nullptr},
+    MenuEntry{PREDICTION_MENU, 1, "Picks...", 220, runGameBoard, REDRAW, nullptr},
 
     MenuEntry{REPORTS_MENU, 0, "Reports", 10, nullptr, KEEP, nullptr},
     MenuEntry{REPORTS_MENU, 1, "View...", 230, viewReportCommand, KEEP, nullptr},
@@ -61,8 +64,8 @@ constexpr std::array MENU = {
 
     MenuEntry{SETTINGS_MENU, 0, "Settings", 10, nullptr, KEEP, nullptr},
     MenuEntry{SETTINGS_MENU, 1, "Date Of Games...", 80, dateOfGames, REDRAW, nullptr},
-    MenuEntry{SETTINGS_MENU, 2, "Vigorish...", 90, nullptr, REDRAW, nullptr},
-    MenuEntry{SETTINGS_MENU, 3, "Home Field Advantage...", 100, nullptr, REDRAW, nullptr},
+    MenuEntry{SETTINGS_MENU, 2, "Vigorish...", 90, vigorishCommand, REDRAW, nullptr},
+    MenuEntry{SETTINGS_MENU, 3, "Home Field Advantage...", 100, homeFieldCommand, REDRAW, nullptr},
     MenuEntry{SETTINGS_MENU, 4, "Previous Games Used...", 105, previousGamesCommand, KEEP, nullptr},
     // The two switches: their texts and check marks are set by rebuildSwitchMarks.
     MenuEntry{SETTINGS_MENU, LAST_YEAR_ROW, "", 107, toggleLastYearStats, KEEP, nullptr},

@@ -104,23 +104,6 @@ TEST_F(MainLoopTest, EscInTheMenuChangesNothing) {
   EXPECT_EQ(firstDifference(afterEsc, open), "");
 }
 
-TEST_F(MainLoopTest, ItemsWhoseCommandsComeLaterDoNothing) {
-  Screen open = screenAfter([](HeadlessConsole& k) { k.key(keys::Right); });
-  for (auto script : std::initializer_list<std::function<void(HeadlessConsole&)>>{
-           [](HeadlessConsole& k) { k.alt('p').key(keys::Enter).key(keys::Left); },
-           [](HeadlessConsole& k) {  // "Vigorish..."
-             k.alt('s').key(keys::Down).key(keys::Enter);
-             k.key(keys::Left).key(keys::Left).key(keys::Left);
-           },
-           [](HeadlessConsole& k) {  // "Home Field Advantage..."
-             k.alt('s').key(keys::Down).key(keys::Down).key(keys::Enter);
-             k.key(keys::Left).key(keys::Left).key(keys::Left);
-           },
-       }) {
-    EXPECT_EQ(firstDifference(screenAfter(script), open), "");
-  }
-}
-
 TEST_F(MainLoopTest, EnterOnHelpShowsTopicTen) {
   testing::SeasonFolder folder;
   folder.writeHelp({{10, {"", "", "Using the menus", "|"}}});
