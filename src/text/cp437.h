@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace tallyhawk {
 
@@ -18,5 +19,8 @@ char asciiStandIn(std::uint8_t code);
 // The code 128-255 whose glyph this is; nothing when the upper half has no such glyph.
 // Typed characters above ASCII come back to the system through this.
 std::optional<std::uint8_t> cp437UpperCode(char32_t glyph);
+
+// The UTF-8 bytes of a glyph of the code page (all lie below U+10000).
+std::string encodeUtf8(char32_t glyph);
 
 }  // namespace tallyhawk

@@ -13,21 +13,6 @@ namespace {
 
 constexpr char32_t ZERO_CELL_GLYPH = U'∅';
 
-std::string utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
 // The code points of a UTF-8 text (one, two or three bytes each).
 std::u32string codePoints(const std::string& text) {
   std::u32string out;
@@ -171,7 +156,7 @@ std::string BoardTest::picture(int row, int column, int length) const {
   std::string out;
   for (int c = column; c < column + length; ++c) {
     std::uint8_t code = ctx.screen.at(row, c).ch;
-    out += utf8(code == 0 ? ZERO_CELL_GLYPH : cp437Glyph(code));
+    out += encodeUtf8(code == 0 ? ZERO_CELL_GLYPH : cp437Glyph(code));
   }
   return out;
 }
@@ -187,7 +172,7 @@ std::string BoardTest::placed(int column, int length,
     }
   }
   std::string out;
-  for (char32_t c : cells) out += utf8(c);
+  for (char32_t c : cells) out += encodeUtf8(c);
   return out;
 }
 

@@ -66,5 +66,11 @@ TEST(Cp437, StandInsArePrintableAsciiThatKeepTheShape) {
   }
 }
 
+TEST(Cp437, GlyphsEncodeAsUtf8) {
+  EXPECT_EQ(encodeUtf8(cp437Glyph('A')), "A");
+  EXPECT_EQ(encodeUtf8(cp437Glyph(0x82)), "\xC3\xA9");      // é
+  EXPECT_EQ(encodeUtf8(cp437Glyph(0xCD)), "\xE2\x95\x90");  // ═
+}
+
 }  // namespace
 }  // namespace tallyhawk

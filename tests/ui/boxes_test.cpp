@@ -10,27 +10,12 @@
 namespace tallyhawk {
 namespace {
 
-std::string utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
 // The rectangle's characters as glyphs, one line per row.
 std::string glyphs(const Screen& screen, Rect rect) {
   std::string picture;
   for (int r = rect.r1; r <= rect.r2; ++r) {
     if (r > rect.r1) picture += '\n';
-    for (int c = rect.c1; c <= rect.c2; ++c) picture += utf8(cp437Glyph(screen.at(r, c).ch));
+    for (int c = rect.c1; c <= rect.c2; ++c) picture += encodeUtf8(cp437Glyph(screen.at(r, c).ch));
   }
   return picture;
 }
