@@ -199,9 +199,13 @@ TEST(TerminalPrinter, ACommandSeesOnlyThePipeAndItsOutputGoesNowhere) {
   int capture = open("captured", O_WRONLY | O_CREAT | O_TRUNC, 0600);
   dup2(capture, STDOUT_FILENO);
   dup2(capture, STDERR_FILENO);
-  std::uint8_t status = runPrintCommand(
-      "echo request id is desk-1; echo warning >&2; ls /proc/$$/fd | cat > fds; cat > /dev/null",
-      "x");
+  // The shell looks at its own descriptors (a builtin test, no redirection open).
+  std::string look = "open=; for fd in";
+  for (int fd = 3; fd <= leaked + 8; ++fd) look += " " + std::to_string(fd);
+  look += "; do [ -e /proc/self/fd/$fd ] && open=\"$open $fd\"; done; ";
+  std::uint8_t status = runPrintCommand("echo request id is desk-1; echo warning >&2; " + look +
+                                            "echo \"[$open]\" > fds; cat > /dev/null",
+                                        "x");
   dup2(savedOut, STDOUT_FILENO);
   dup2(savedErr, STDERR_FILENO);
   close(savedOut);
@@ -210,7 +214,7 @@ TEST(TerminalPrinter, ACommandSeesOnlyThePipeAndItsOutputGoesNowhere) {
   close(leaked);
   EXPECT_EQ(status, READY);
   EXPECT_EQ(contents("captured"), "") << "nothing of the command reaches the terminal";
-  EXPECT_EQ(contents("fds"), "0\n1\n2\n");
+  EXPECT_EQ(contents("fds"), "[]\n") << "nothing open beyond input, output and error";
 }
 
 TEST(TerminalPrinter, ACommandStillRunningAtTheLimitIsEndedWithWhatItStarted) {
