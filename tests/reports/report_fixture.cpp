@@ -45,6 +45,10 @@ std::vector<PickRecord> fixturePicks() {
 
 ReportSeason::ReportSeason(Context& ctx) {
   folder.writeFile(TEAMS_FILE, teamsFile());
+  prepare(ctx);
+}
+
+void ReportSeason::prepare(Context& ctx) const {
   ctx.teamNames = readTeamNames();
   ctx.colours = *schemeColours(3);
   ctx.currentWeek = REPORT_WEEK;

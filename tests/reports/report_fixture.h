@@ -26,6 +26,8 @@ struct ReportSeason {
   SeasonFolder folder;
 
   explicit ReportSeason(Context& ctx);
+  // Another run over the same folder, set up alike.
+  void prepare(Context& ctx) const;
   void writeBets(const std::vector<BetRecord>& bets);
   void writePicks(const std::vector<PickRecord>& picks);
   std::vector<std::uint8_t> betBytes() const { return folder.readFile("BETS94P.DAT"); }
