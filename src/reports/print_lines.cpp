@@ -96,6 +96,8 @@ std::size_t sendText(Console& console, std::string_view text) {
 
 void printLines(Context& ctx, const std::vector<std::string>& lines, int count,
                 int reportsPerPage) {
+  // The caller's printing window shows while the printer works, however slow it is.
+  ctx.console.present(ctx.screen);
   PrintJob job(ctx.console);
   bool pageEnds = false;
   for (int m = 1; m <= count; ++m) {
