@@ -50,8 +50,8 @@ Key nextKey(Context& ctx) {
   return key->isChar() ? Key::character(upperCase(key->ch)) : *key;
 }
 
-int rowOf(int lineRow) {  // the screen row of the n-th row of the report
-  return FIRST_LIST_ROW - 1 + lineRow;
+int rowOf(int reportRow) {  // the screen row of the report's n-th row, unscrolled
+  return FIRST_LIST_ROW - 1 + reportRow;
 }
 
 }  // namespace

@@ -219,6 +219,10 @@ TEST(PrintLines, ThePrinterIsWaitedForAndNothingIsRepeatedOrLost) {
     EXPECT_EQ(console.printerTimeoutsSet, (std::vector<int>{1, 20})) << "1 while printing only";
     EXPECT_EQ(p.ctx.helpTopic, c.tones.empty() ? 245 : 210);
     EXPECT_EQ(p.ctx.screen.cursor.row, 14);
+    bool completed = c.row14 == PRINTED;
+    EXPECT_EQ(console.printerJobsStarted, 1);
+    EXPECT_EQ(console.printerJobsEnded, completed ? 1 : 0);
+    EXPECT_EQ(console.printerJobsCancelled, completed ? 0 : 1) << "a job given up is cancelled";
     if (c.returns) {
       console.printed.clear();
       console.keys("x");
