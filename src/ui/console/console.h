@@ -76,11 +76,12 @@ class Console {
   // Printer 1, one job per report: the job starts, every byte is sent and answered
   // with the status byte, and the job ends. The end's status tells whether the job's
   // last byte, and with it the whole job, was taken; when it was not, that byte is
-  // sent and the job ended again. A job given up is cancelled. The busy time-out count.
+  // sent and the job ended again. A job given up is cancelled.
   virtual void printerStartJob() = 0;
   virtual std::uint8_t printerSend(std::uint8_t byte) = 0;
   virtual std::uint8_t printerEndJob() = 0;
   virtual void printerCancelJob() = 0;
+  // The busy time-out count of the printer service, shortened while the system prints.
   virtual int printerTimeout() = 0;
   virtual void setPrinterTimeout(int count) = 0;
 
