@@ -9,7 +9,7 @@
 #include "app/exit_system.h"
 #include "app/main_menu.h"
 #include "app/opening_screen.h"
-#include "app/report_choice.h"
+#include "reports/report_choice.h"
 #include "app/screen_colours_command.h"
 #include "app/settings_commands.h"
 #include "entry/data_entry.h"

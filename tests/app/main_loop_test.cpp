@@ -186,6 +186,7 @@ TEST_F(MainLoopTest, WithoutColoursTheColourItemIsPassedBy) {
 }
 
 TEST_F(MainLoopTest, TheReportListSetsTheHelpTopicOfTheHighlightedReport) {
+  testing::SeasonFolder folder;  // where the chosen report finds its picks file
   Screen open = screenAfter([](HeadlessConsole& k) { k.alt('r'); });
   run.console.alt('r').key(keys::Enter).key(keys::Down);
   runLoop();
@@ -193,9 +194,11 @@ TEST_F(MainLoopTest, TheReportListSetsTheHelpTopicOfTheHighlightedReport) {
   EXPECT_EQ(run.row(6, 45, 8), "YTD Bets");
   EXPECT_EQ(ctx.helpTopic, 250);
 
-  Screen afterChoice = screenAfter(
-      [](HeadlessConsole& k) { k.alt('r').key(keys::Enter).key(keys::Down).key(keys::Enter); });
-  EXPECT_EQ(firstDifference(afterChoice, open), "") << "no report yet; the list is gone";
+  Screen afterChoice = screenAfter([](HeadlessConsole& k) {
+    k.alt('r').key(keys::Enter).key(keys::Down).key(keys::Enter).key(keys::Esc);
+  });
+  EXPECT_EQ(firstDifference(afterChoice, open), "") << "the report closed, and the list with it";
+  EXPECT_TRUE(folder.exists("PICKS94P.DAT")) << "the picks report ran";
 }
 
 }  // namespace

@@ -31,6 +31,12 @@ inline constexpr std::uint8_t PRINTER_OUT_OF_PAPER = 0x20;
 inline constexpr std::uint8_t PRINTER_ACKNOWLEDGE = 0x40;
 inline constexpr std::uint8_t PRINTER_NOT_BUSY = 0x80;
 
+// A byte was taken when, acknowledge and not-busy aside, the printer is selected and
+// reports nothing else.
+constexpr bool printerTookByte(std::uint8_t status) {
+  return (status & ~(PRINTER_ACKNOWLEDGE | PRINTER_NOT_BUSY)) == PRINTER_SELECTED;
+}
+
 // Thrown out of a console call when SIGINT, SIGTERM or SIGHUP arrived: the system
 // unwinds, the terminal is restored, and the program ends without saving settings.
 struct ConsoleSignal : std::runtime_error {
@@ -67,8 +73,15 @@ class Console {
   // terminal can give (its bell), once per tone or sound effect.
   virtual void speaker(int frequency, bool ring) = 0;
 
-  // Printer 1: sends one byte and answers the status byte; the busy time-out count.
+  // Printer 1, one job per report: the job starts, every byte is sent and answered
+  // with the status byte, and the job ends. The end's status tells whether the job's
+  // last byte, and with it the whole job, was taken; when it was not, that byte is
+  // sent and the job ended again. A job given up is cancelled.
+  virtual void printerStartJob() = 0;
   virtual std::uint8_t printerSend(std::uint8_t byte) = 0;
+  virtual std::uint8_t printerEndJob() = 0;
+  virtual void printerCancelJob() = 0;
+  // The busy time-out count of the printer service, shortened while the system prints.
   virtual int printerTimeout() = 0;
   virtual void setPrinterTimeout(int count) = 0;
 

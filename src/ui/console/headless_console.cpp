@@ -94,10 +94,38 @@ void HeadlessConsole::speaker(int frequency, bool ring) {
   if (ring) ++bells;
 }
 
-std::uint8_t HeadlessConsole::printerSend(std::uint8_t byte) {
-  std::uint8_t status = printerStatus ? printerStatus(byte) : PRINTER_SELECTED | PRINTER_NOT_BUSY;
-  if ((status & 0x3F) == PRINTER_SELECTED) printed += static_cast<char>(byte);
+namespace {
+
+constexpr std::uint8_t PRINTER_READY = PRINTER_SELECTED | PRINTER_NOT_BUSY;
+
+std::uint8_t nextStatus(std::deque<std::uint8_t>& script) {
+  if (script.empty()) return PRINTER_READY;
+  std::uint8_t status = script.front();
+  script.pop_front();
   return status;
+}
+
+}  // namespace
+
+std::uint8_t HeadlessConsole::printerSend(std::uint8_t byte) {
+  std::uint8_t status = nextStatus(printerStatuses);
+  if (printerTookByte(status)) printed += static_cast<char>(byte);
+  return status;
+}
+
+std::uint8_t HeadlessConsole::printerEndJob() {
+  std::uint8_t status = nextStatus(printerJobEnds);
+  if (printerTookByte(status)) {
+    ++printerJobsEnded;
+  } else if (!printed.empty()) {
+    printed.pop_back();
+  }
+  return status;
+}
+
+void HeadlessConsole::setPrinterTimeout(int count) {
+  printerTimeoutCount = count;
+  printerTimeoutsSet.push_back(count);
 }
 
 bool HeadlessConsole::runShell(const std::string& banner) {

@@ -1,6 +1,7 @@
 // A console in memory, for tests: the cells it was shown, a script of keys, mouse
 // events and pauses, a virtual tick clock, a settable date and time, and records of
-// tones, printer bytes and shell calls.
+// tones, printer bytes and jobs, and shell calls. The printer answers from scripts of
+// status bytes.
 //
 // Every readKey() takes the next step of the script: a key is answered, a mouse
 // event is applied to the mouse (and keys::None answered), a pause answers keys::None and
@@ -59,12 +60,19 @@ class HeadlessConsole : public Console {
   bool hasMouse = true;
   std::optional<bool> writableOverride;  // unset: ask the real file system
   bool shellStarts = true;
-  std::function<std::uint8_t(std::uint8_t)> printerStatus;  // default: always selected
+  // The printer's answers: one status per attempt to send a byte, and one per job
+  // end, in order; once a script is used up the printer takes everything.
+  std::deque<std::uint8_t> printerStatuses;
+  std::deque<std::uint8_t> printerJobEnds;
 
   // --- records ---
   std::vector<ToneRecord> tones;
   int bells = 0;
-  std::string printed;
+  std::string printed;  // the bytes the printer took; a failed job end gives its last one back
+  int printerJobsStarted = 0;
+  int printerJobsEnded = 0;  // with every byte taken
+  int printerJobsCancelled = 0;
+  std::vector<int> printerTimeoutsSet;  // every busy time-out count set, in order
   std::vector<std::string> shellBanners;
   bool numLock = false;
   bool printScreen = true;
@@ -86,9 +94,12 @@ class HeadlessConsole : public Console {
   CalendarDate today() override { return date; }
   int secondsSinceMidnight() override;
   void speaker(int frequency, bool ring) override;
+  void printerStartJob() override { ++printerJobsStarted; }
   std::uint8_t printerSend(std::uint8_t byte) override;
+  std::uint8_t printerEndJob() override;
+  void printerCancelJob() override { ++printerJobsCancelled; }
   int printerTimeout() override { return printerTimeoutCount; }
-  void setPrinterTimeout(int count) override { printerTimeoutCount = count; }
+  void setPrinterTimeout(int count) override;
   bool runShell(const std::string& banner) override;
   bool fileExists(const std::string& name) override { return fileExistsOnDisk(name); }
   bool driveWritable() override;

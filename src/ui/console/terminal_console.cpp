@@ -51,7 +51,10 @@ int roundedUpMillis(Nanoseconds wait) {
 
 class TerminalConsole final : public Console {
  public:
-  TerminalConsole() : printer_(std::getenv("TALLYHAWK_PRINTER")), quiet_(quietWanted()) {
+  TerminalConsole()
+      : printer_(printerDestination(std::getenv("TALLYHAWK_PRINTER")),
+                 printerCharset(std::getenv("TALLYHAWK_PRINTER_CHARSET"))),
+        quiet_(quietWanted()) {
     catchTerminalSignals();
     screen_.start();
     mouse_.moveTo(1, 1);
@@ -88,7 +91,10 @@ class TerminalConsole final : public Console {
     if (ring && frequency > 0 && !quiet_) beep();
   }
 
+  void printerStartJob() override { printer_.startJob(); }
   std::uint8_t printerSend(std::uint8_t byte) override { return printer_.send(byte); }
+  std::uint8_t printerEndJob() override { return printer_.endJob(); }
+  void printerCancelJob() override { printer_.cancelJob(); }
   int printerTimeout() override { return printer_.timeout; }
   void setPrinterTimeout(int count) override { printer_.timeout = count; }
 
@@ -105,7 +111,7 @@ class TerminalConsole final : public Console {
   TerminalScreen screen_;
   TerminalInput input_;
   TerminalClock clock_;
-  PrinterFile printer_;
+  TerminalPrinter printer_;
   MouseTracker mouse_;
   bool quiet_;
   bool altDown_ = false;

@@ -2,15 +2,15 @@
 // topic following the highlighted one.
 #pragma once
 
+#include "reports/report_lines.h"
 #include "session/context.h"
 
 namespace tallyhawk {
 
-enum class ReportMode { View = 0, Print = 1 };  // the item row minus 1
-
 void viewReportCommand(Context& ctx);
 void printReportCommand(Context& ctx);
-// The list itself; the chosen report runs while the list is still on screen.
+// The list itself (1 Bets, 2 Picks, 3 YTD Bets); the chosen report runs while the
+// list is still on screen.
 void chooseReport(Context& ctx, ReportMode mode);
 
 }  // namespace tallyhawk

@@ -1,5 +1,6 @@
-#include "app/report_choice.h"
+#include "reports/report_choice.h"
 
+#include "reports/run_report.h"
 #include "ui/pick_list.h"
 
 namespace tallyhawk {
@@ -12,15 +13,12 @@ constexpr int LIST_BOTTOM_ROW = 7;
 constexpr int FIRST_REPORT_TOPIC = 240;  // entry k has the topic 240 + 5k
 constexpr int TOPIC_STEP = 5;
 
-// Where the chosen report (1 Bets, 2 Picks, 3 YTD Bets) is shown or printed; the
-// report views are not part of the system yet, so a choice shows nothing.
-void runChosenReport(Context&, int /*report*/, ReportMode) {}
-
 }  // namespace
 
 void chooseReport(Context& ctx, ReportMode mode) {
   PickList list;
-  list.items = {"Bets", "Picks", "YTD Bets"};
+  list.items = {reportName(ReportKind::Bets), reportName(ReportKind::Picks),
+                reportName(ReportKind::YtdBets)};
   list.itemWidth = NAME_WIDTH;
   list.bottomRow = LIST_BOTTOM_ROW;
   ctx.screen.cursor.row = LIST_ROW;
@@ -29,7 +27,7 @@ void chooseReport(Context& ctx, ReportMode mode) {
   ctx.helpTopic = FIRST_REPORT_TOPIC + TOPIC_STEP * list.choice;
   pollUntilChosen(ctx, list,
                   [&] { ctx.helpTopic = FIRST_REPORT_TOPIC + TOPIC_STEP * list.choice; });
-  if (list.key != keys::Esc) runChosenReport(ctx, list.choice, mode);
+  if (list.key != keys::Esc) runReport(ctx, mode, static_cast<ReportKind>(list.choice));
   closePickList(ctx, list);
 }
 

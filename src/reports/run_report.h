@@ -1,0 +1,13 @@
+// A report of the current week, shown or printed: Bets, Picks or YTD Bets. Printing
+// opens a small window saying which report is printing, where the printer's messages
+// appear too; it goes when the report is done.
+#pragma once
+
+#include "reports/report_lines.h"
+#include "session/context.h"
+
+namespace tallyhawk {
+
+void runReport(Context& ctx, ReportMode mode, ReportKind kind);
+
+}  // namespace tallyhawk

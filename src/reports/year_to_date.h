@@ -1,0 +1,37 @@
+// The year-to-date betting results: every settled bet of the season, whatever its
+// week, summed into won, lost and vigorish for side bets ("Team"), unders and overs,
+// with the net of each and the totals. The sums are single-precision values, each
+// addition rounded to single precision, so large totals show the cents those sums
+// hold. The nine lines are shown in a small window or printed.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "season/data_file.h"
+#include "session/context.h"
+
+namespace tallyhawk {
+
+struct KindSums {
+  float won = 0;
+  float lost = 0;
+  float vig = 0;  // charged on lost bets only
+};
+
+// Team, Under, Over; and a fourth slot for deleted bets, never shown.
+inline constexpr std::size_t YTD_KINDS = 4;
+using YearToDateSums = std::array<KindSums, YTD_KINDS>;
+
+// One pass over BETS94P.DAT. A record whose kind or result no bet can have is left
+// out rather than counted as anything.
+YearToDateSums sumSettledBets(const DataFile& bets);
+
+// Lines 1-9 (entry 0 unused), as shown; printing puts 12 blanks before lines 3-9.
+std::array<std::string, 10> yearToDateLines(const YearToDateSums& sums);
+
+// Print flag set: prints through the caller's printing window; clear: shows the
+// table until a key or a click.
+void showYearToDate(Context& ctx, bool print);
+
+}  // namespace tallyhawk
