@@ -80,18 +80,11 @@ std::optional<std::uint8_t> cp437UpperCode(char32_t glyph) {
 }
 
 std::string encodeUtf8(char32_t glyph) {
-  std::string out;
-  if (glyph < 0x80) {
-    out += static_cast<char>(glyph);
-  } else if (glyph < 0x800) {
-    out += static_cast<char>(0xC0 | (glyph >> 6));
-    out += static_cast<char>(0x80 | (glyph & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (glyph >> 12));
-    out += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (glyph & 0x3F));
-  }
-  return out;
+  auto byte = [](char32_t bits) { return static_cast<char>(static_cast<std::uint8_t>(bits)); };
+  if (glyph < 0x80) return {byte(glyph)};
+  if (glyph < 0x800) return {byte(0xC0 | (glyph >> 6)), byte(0x80 | (glyph & 0x3F))};
+  return {byte(0xE0 | (glyph >> 12)), byte(0x80 | ((glyph >> 6) & 0x3F)),
+          byte(0x80 | (glyph & 0x3F))};
 }
 
 }  // namespace tallyhawk
