@@ -1,7 +1,6 @@
 #include "ui/console/terminal_session.h"
 
 #include <curses.h>
-#include <poll.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -170,11 +169,6 @@ void resumeTerminal() {
 void renewTerminalModes() {
   if (!state.active || state.suspended) return;
   addOwnModes();
-}
-
-bool terminalHungUp() {
-  pollfd input{STDIN_FILENO, POLLIN, 0};
-  return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 void restoreTerminal() {

@@ -21,9 +21,6 @@ void resumeTerminal();
 // Puts back the modes curses forgets when it resumes by itself (after Ctrl-Z).
 void renewTerminalModes();
 
-// The terminal has hung up: its input is at an end and will never bring a key.
-bool terminalHungUp();
-
 // Ends curses mode for good; safe to call more than once.
 void restoreTerminal();
 
