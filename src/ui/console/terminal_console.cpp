@@ -117,12 +117,19 @@ class TerminalConsole final : public Console {
 };
 
 // A signal that ends the run unwinds the program from here, and so does a terminal
-// that hung up (but not again while it is already unwinding); after Ctrl-Z and a
-// resume the modes curses forgets are put back and the picture is to be drawn anew.
+// that hung up (but not again while it is already unwinding). Ctrl-Z lends the
+// terminal back and stops the program here; after any stop the modes curses forgets
+// are put back and the picture is drawn anew.
 void TerminalConsole::checkSignals() {
   bool unwinding = std::uncaught_exceptions() > 0;
   if (int sig = endingSignal(); sig != 0 && !unwinding) throw ConsoleSignal(sig);
   if (hungUp_ && !unwinding) throw ConsoleSignal(SIGHUP);
+  if (takeStopRequest() && !unwinding) {
+    suspendTerminal();
+    stopProgram();
+    resumeTerminal();
+    pictureLost_ = true;
+  }
   if (takeContinued()) {
     renewTerminalModes();
     pictureLost_ = true;

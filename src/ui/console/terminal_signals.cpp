@@ -6,12 +6,13 @@
 namespace tallyhawk {
 namespace {
 
-constexpr std::array<int, 5> CAUGHT = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCONT};
+constexpr std::array<int, 6> CAUGHT = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCONT, SIGTSTP};
 // Blocked as well, but handled by curses.
 constexpr int RESIZED = SIGWINCH;
 
 volatile sig_atomic_t endingSignalSeen = 0;
 volatile sig_atomic_t continuedSeen = 0;
+volatile sig_atomic_t stopSeen = 0;
 bool installed = false;
 std::array<struct sigaction, CAUGHT.size()> previous{};
 sigset_t previousMask;
@@ -20,6 +21,8 @@ sigset_t duringWait;
 void noteSignal(int sig) {
   if (sig == SIGCONT) {
     continuedSeen = 1;
+  } else if (sig == SIGTSTP) {
+    stopSeen = 1;
   } else {
     endingSignalSeen = sig;
   }
@@ -71,6 +74,27 @@ bool takeContinued() {
   bool seen = continuedSeen != 0;
   continuedSeen = 0;
   return seen;
+}
+
+bool takeStopRequest() {
+  bool seen = stopSeen != 0;
+  stopSeen = 0;
+  return seen;
+}
+
+void stopProgram() {
+  struct sigaction standard {};
+  struct sigaction noting {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  sigaction(SIGTSTP, &standard, &noting);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  raise(SIGTSTP);  // pending while blocked; taken when let through below
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  sigprocmask(SIG_BLOCK, &stop, nullptr);
+  sigaction(SIGTSTP, &noting, nullptr);
 }
 
 }  // namespace tallyhawk
