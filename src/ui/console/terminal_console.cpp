@@ -102,6 +102,7 @@ class TerminalConsole final : public Console {
  private:
   void checkSignals();
   WaitEnd waitForInputUntil(SteadyTime deadline);
+  bool awaitEvent(SteadyTime deadline);
   void waitForRoom();
   void repaintIfLost();
 
@@ -144,12 +145,13 @@ WaitEnd TerminalConsole::waitForInputUntil(SteadyTime deadline) {
   return end;
 }
 
+// A terminal that went away has no room to wait for: that ends the wait too.
 void TerminalConsole::waitForRoom() {
-  while (!screen_.roomy()) {
+  while (!screen_.roomy() && !hungUp_) {
     screen_.showSizeRequest();
     pictureLost_ = false;
     // A resume after Ctrl-Z wipes the request: it is shown again.
-    while (!pictureLost_) {
+    while (!pictureLost_ && !hungUp_) {
       WaitEnd end = waitForInputUntil(std::chrono::steady_clock::now() + KEY_WAIT_CAP);
       if (end != WaitEnd::TimedOut && input_.takeResize()) break;
     }
@@ -163,6 +165,24 @@ void TerminalConsole::repaintIfLost() {
   screen_.repaint();
 }
 
+// Waits until an event has been read or the deadline has passed; false at the
+// deadline, and on a terminal that went away (when the program is already on its way
+// out, and a throw is no answer).
+bool TerminalConsole::awaitEvent(SteadyTime deadline) {
+  while (!input_.hasEvent()) {
+    WaitEnd end = waitForInputUntil(deadline);
+    if (end == WaitEnd::TimedOut || end == WaitEnd::HungUp) return false;
+    // A wait that saw input before a read that found none: the input is at its end.
+    if (!input_.readArrived() && end == WaitEnd::Input && inputAtEnd(STDIN_FILENO)) {
+      hungUp_ = true;
+      checkSignals();
+      return false;
+    }
+    repaintIfLost();
+  }
+  return true;
+}
+
 Key TerminalConsole::readKey(WaitLimit limit) {
   checkSignals();
   repaintIfLost();
@@ -171,16 +191,7 @@ Key TerminalConsole::readKey(WaitLimit limit) {
   SteadyTime deadline =
       std::chrono::steady_clock::now() +
       keyWaitBudget(limit, altPending, clock_.untilNextTick(), clock_.untilNextSecond());
-  while (!input_.hasEvent()) {
-    WaitEnd end = waitForInputUntil(deadline);
-    if (end == WaitEnd::TimedOut) return keys::None;
-    // A wait that saw input before a read that found none: the input is at its end.
-    if (!input_.readArrived() && end == WaitEnd::Input && inputAtEnd(STDIN_FILENO)) {
-      hungUp_ = true;
-      checkSignals();
-    }
-    repaintIfLost();
-  }
+  if (!awaitEvent(deadline)) return keys::None;
   InputEvent event = input_.next();
   switch (event.kind) {
     case InputEvent::Kind::KeyPress:
