@@ -1,5 +1,6 @@
 // The on-screen clock: 11 cells showing the time of day ("hh:mm:ss am"), kept
-// current by every input poll while it runs.
+// current by every input poll while it runs; while it runs, a wait for input ends at
+// the console's next second, so the clock steps on time with nothing typed.
 #pragma once
 
 #include <cstdint>

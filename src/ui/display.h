@@ -35,6 +35,7 @@ struct ScreenState {
   std::vector<SavedArea> windows;
   std::vector<SavedArea> messageBoxes;
   ClockState clock;
+  std::vector<const void*> tickHolders;  // pollers that need every tick (see holdTicks)
 };
 
 // Offered every key read; it may act on the key and empty it.

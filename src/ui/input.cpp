@@ -1,5 +1,7 @@
 #include "ui/input.h"
 
+#include <algorithm>
+
 #include "ui/clock.h"
 
 namespace tallyhawk {
@@ -14,7 +16,22 @@ void showScreen(Display& display) {
 
 Key readKey(Display& display) {
   showScreen(display);
-  return display.console.readKey();
+  return display.console.readKey(waitLimit(display));
+}
+
+WaitLimit waitLimit(const Display& display) {
+  if (!display.ui.tickHolders.empty()) return WaitLimit::NextTick;
+  return display.ui.clock.running ? WaitLimit::NextSecond : WaitLimit::Input;
+}
+
+void holdTicks(Display& display, const void* holder) {
+  std::vector<const void*>& holders = display.ui.tickHolders;
+  if (std::find(holders.begin(), holders.end(), holder) == holders.end()) holders.push_back(holder);
+}
+
+void releaseTicks(Display& display, const void* holder) {
+  std::vector<const void*>& holders = display.ui.tickHolders;
+  holders.erase(std::remove(holders.begin(), holders.end(), holder), holders.end());
 }
 
 bool keyPending(Display& display) {

@@ -1,6 +1,10 @@
 // Keyboard, mouse and timer as the system's loops use them. Every read first shows
 // the screen (the console sends only what changed) and keeps the on-screen clock
 // going, so a loop that polls here needs nothing else to stay current.
+//
+// A read waits until input arrives, or until the clock's next second while the
+// on-screen clock runs, or until the next tick while a poller holds ticks: one whose
+// state moves on with time alone, such as the auto-repeat of a held scroll arrow.
 #pragma once
 
 #include <optional>
@@ -11,7 +15,7 @@
 
 namespace tallyhawk {
 
-Key readKey(Display& display);      // never waits longer than a tick
+Key readKey(Display& display);      // keys::None when the wait ended without a key
 bool keyPending(Display& display);  // a key is already waiting
 bool altKeyDown(Display& display);
 // Offers the key to F1 and F10; an emptied key means no key.
@@ -25,6 +29,13 @@ MousePresses mousePresses(Display& display, int button);
 void mouseSetRange(Display& display, Rect range);
 MouseTracker mouseSaveState(Display& display);
 void mouseRestoreState(Display& display, const MouseTracker& saved);
+
+// How long the next read may wait, from the clock and the tick holders.
+WaitLimit waitLimit(const Display& display);
+// Ticks are needed from holdTicks until releaseTicks by the same holder; holding or
+// releasing twice changes nothing.
+void holdTicks(Display& display, const void* holder);
+void releaseTicks(Display& display, const void* holder);
 
 std::uint32_t tickCount(Display& display);
 // Waits until the tick counter has changed n times (n <= 0: not at all).

@@ -301,6 +301,7 @@ void startPress(Display& display, PickList& list, const MousePoll& mouse) {
   mouseSetRange(display, {lay.top - 1, lay.left + 1, lay.bottom + 1, lastColumn});
   e.confined = true;
   e.press.releasePending = true;
+  holdTicks(display, &e);  // a held press may auto-repeat, which moves on with the ticks
   if (onTrack(lay, mouse.row, mouse.column)) {
     if (hasThumb(lay) && mouse.row == e.thumbRow) {
       e.thumbDrag = true;
@@ -334,6 +335,7 @@ void holdAt(Display& display, PickList& list, const MousePoll& mouse, bool moved
 void releaseAt(Display& display, PickList& list, const MousePoll& mouse) {
   PickListEngine& e = list.engine;
   const PickListLayout& lay = e.layout;
+  releaseTicks(display, &e);
   mouseSetRange(display, {1, 1, SCREEN_ROWS, SCREEN_COLS});
   e.confined = false;
   if (e.trackPress) {
@@ -395,6 +397,7 @@ void pollOnce(Display& display, PickList& list) {
 }
 
 void closeList(Display& display, PickListEngine& e) {
+  releaseTicks(display, &e);
   restoreRect(display.screen, e.savedArea, e.saved);
   if (e.confined) mouseSetRange(display, {1, 1, SCREEN_ROWS, SCREEN_COLS});
   e = PickListEngine{};

@@ -4,6 +4,7 @@
 
 #include "support/test_run.h"
 #include "ui/cells.h"
+#include "ui/input.h"
 
 namespace tallyhawk {
 namespace {
@@ -299,6 +300,33 @@ TEST_F(PickListTest, HoldingTheDownArrowRepeatsAfterFourTicksThenEveryTick) {
   run.console.mouseRelease(TEAM_BOTTOM, TEAM_BAR).pause(3);
   pollScript();
   EXPECT_EQ(list.choice, 20) << "nothing more after the release";
+}
+
+TEST_F(PickListTest, AHeldPressWaitsTickByTickUntilItsReleaseOrTheClose) {
+  teamList();
+  open();
+  auto waitsFrom = [&](std::size_t first) {
+    return std::vector<WaitLimit>(run.console.waits.begin() + static_cast<std::ptrdiff_t>(first),
+                                  run.console.waits.end());
+  };
+  std::size_t before = run.console.waits.size();
+  run.console.mousePress(TEAM_BOTTOM, TEAM_BAR)
+      .pause(2)
+      .mouseRelease(TEAM_BOTTOM, TEAM_BAR)
+      .pause();
+  pollScript();
+  using enum WaitLimit;
+  EXPECT_EQ(waitsFrom(before), (std::vector<WaitLimit>{Input, NextTick, NextTick, NextTick, Input}))
+      << "the press arrives from a plain wait; the release ends the ticks";
+
+  before = run.console.waits.size();
+  run.console.mousePress(TEAM_TOP, TEAM_BAR).pause();
+  pollScript();
+  closePickList(ctx, list);
+  run.console.pause();
+  readKey(ctx);
+  EXPECT_EQ(waitsFrom(before), (std::vector<WaitLimit>{Input, NextTick, Input}))
+      << "closing the list while the arrow is held ends them too";
 }
 
 TEST_F(PickListTest, TheUpArrowFirstBringsTheHighlightToTheTop) {

@@ -70,5 +70,47 @@ TEST(Input, WaitForKeyOrClickEndsOnAKeyOrAButtonButNotOnAGlobalKey) {
   EXPECT_FALSE(clicked.runUntilWaiting([&] { waitForKeyOrClick(clicked.ctx); }));
 }
 
+TEST(Input, AReadWaitsForInputTheClocksNextSecondOrWhileTicksAreHeldTheNextTick) {
+  struct Case {
+    const char* what;
+    bool clock;
+    int holders;
+    WaitLimit limit;
+  };
+  for (Case c : {Case{"nothing armed", false, 0, WaitLimit::Input},
+                 {"the clock running", true, 0, WaitLimit::NextSecond},
+                 {"ticks held", false, 1, WaitLimit::NextTick},
+                 {"ticks held twice over", false, 2, WaitLimit::NextTick},
+                 {"both", true, 1, WaitLimit::NextTick}}) {
+    testing::TestRun run;
+    if (c.clock) clockStart(run.ctx, 24, 70, 0x0B);
+    int holders[2];
+    for (int h = 0; h < c.holders; ++h) holdTicks(run.ctx, &holders[h]);
+    run.console.pause();
+    readKey(run.ctx);
+    ASSERT_EQ(run.console.waits.size(), 1u) << c.what;
+    EXPECT_EQ(run.console.waits[0], c.limit) << c.what;
+  }
+}
+
+TEST(Input, TicksAreHeldUntilTheirLastHolderLetsGo) {
+  testing::TestRun run;
+  int first = 0, second = 0;
+  holdTicks(run.ctx, &first);
+  holdTicks(run.ctx, &first);
+  holdTicks(run.ctx, &second);
+  releaseTicks(run.ctx, &first);
+  EXPECT_EQ(waitLimit(run.ctx), WaitLimit::NextTick) << "the second still holds";
+  releaseTicks(run.ctx, &second);
+  EXPECT_EQ(waitLimit(run.ctx), WaitLimit::Input) << "one release undoes two holds";
+  releaseTicks(run.ctx, &second);
+  EXPECT_EQ(waitLimit(run.ctx), WaitLimit::Input);
+
+  clockStart(run.ctx, 24, 70, 0x0B);
+  EXPECT_EQ(waitLimit(run.ctx), WaitLimit::NextSecond);
+  clockStop(run.ctx);
+  EXPECT_EQ(waitLimit(run.ctx), WaitLimit::Input) << "a stopped clock needs no wake-ups";
+}
+
 }  // namespace
 }  // namespace tallyhawk

@@ -2,8 +2,9 @@
 // keyboard, mouse, clock, speaker, printer, shell and file system goes through a
 // Console; nothing above it knows whether it is a real terminal or a test script.
 //
-// Waiting is the console's job: readKey() may sleep up to one timer tick when no
-// input is pending, so the system's polling loops never spin a core.
+// Waiting is the console's job: readKey() sleeps until input arrives or the limit
+// its caller names has passed, so the system's polling loops neither spin a core nor
+// wake while nothing happens.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,11 @@
 namespace tallyhawk {
 
 inline constexpr double TICKS_PER_SECOND = 18.2;  // the PC timer: about 55 ms a tick
+
+// How long readKey may wait for input before it answers keys::None: until input
+// comes (a console may still answer after a few seconds), until the time of day
+// moves on to its next second, or until the tick count next changes.
+enum class WaitLimit { Input, NextSecond, NextTick };
 
 // Display kinds as the video BIOS reports them; colour kinds are 3, 5-9 and 11.
 inline constexpr int DISPLAY_MONOCHROME = 1;
@@ -52,8 +58,9 @@ class Console {
   virtual void present(const Screen& screen) = 0;
   virtual int displayKind() = 0;
 
-  // Keyboard. readKey never blocks for long: it answers keys::None after at most a tick.
-  virtual Key readKey() = 0;
+  // Keyboard. readKey answers keys::None when a mouse report, a change of window size or
+  // the limit ended the wait instead of a key.
+  virtual Key readKey(WaitLimit limit) = 0;
   virtual bool keyPending() = 0;  // a key is already waiting (does not wait, reads nothing)
   virtual bool altKeyDown() = 0;  // true while the key just read was an Alt combination
   virtual void setNumLock(bool on) = 0;

@@ -54,7 +54,8 @@ std::string HeadlessConsole::rowText(int row, int column, int length) const {
   return text;
 }
 
-Key HeadlessConsole::readKey() {
+Key HeadlessConsole::readKey(WaitLimit limit) {
+  waits.push_back(limit);
   altDown_ = false;
   if (script_.empty()) throw InputExhausted();
   Step step = script_.front();

@@ -3,7 +3,8 @@
 // tones, printer bytes and jobs, and shell calls. The printer answers from scripts of
 // status bytes.
 //
-// Every readKey() takes the next step of the script: a key is answered, a mouse
+// Every readKey() takes the next step of the script (and records the wait limit it was
+// given): a key is answered, a mouse
 // event is applied to the mouse (and keys::None answered), a pause answers keys::None and
 // advances the clock one tick. When the script is used up and the system asks for
 // input again, InputExhausted is thrown at once, so a test never hangs.
@@ -78,11 +79,12 @@ class HeadlessConsole : public Console {
   bool printScreen = true;
   int printerTimeoutCount = 20;
   std::uint32_t ticks = 0;
+  std::vector<WaitLimit> waits;  // the limit of every readKey, in order
 
   // --- Console ---
   void present(const Screen& screen) override { shown_ = screen; }
   int displayKind() override { return kind; }
-  Key readKey() override;
+  Key readKey(WaitLimit limit) override;
   bool keyPending() override;
   bool altKeyDown() override { return altDown_; }
   void setNumLock(bool on) override { numLock = on; }

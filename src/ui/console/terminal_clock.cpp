@@ -87,6 +87,10 @@ Nanoseconds untilNextTick(Nanoseconds sinceMidnight) {
   return Nanoseconds(at) - sinceMidnight;
 }
 
+Nanoseconds untilNextSecond(Nanoseconds sinceMidnight) {
+  return Nanoseconds(NANOS_PER_SECOND - sinceMidnight.count() % NANOS_PER_SECOND);
+}
+
 TerminalClock::TerminalClock()
     : started_(std::chrono::steady_clock::now()),
       dateSetting_(parseDateSetting(std::getenv("TALLYHAWK_DATE"))) {

@@ -23,6 +23,8 @@ std::optional<int> parseTimeSetting(const char* text);
 std::uint32_t ticksAt(Nanoseconds sinceMidnight);
 // How long after `sinceMidnight` the tick count next changes.
 Nanoseconds untilNextTick(Nanoseconds sinceMidnight);
+// How long after `sinceMidnight` the time of day reaches its next whole second.
+Nanoseconds untilNextSecond(Nanoseconds sinceMidnight);
 
 class TerminalClock {
  public:
@@ -30,6 +32,7 @@ class TerminalClock {
 
   std::uint32_t ticks() const { return ticksAt(now()); }
   Nanoseconds untilNextTick() const { return tallyhawk::untilNextTick(now()); }
+  Nanoseconds untilNextSecond() const { return tallyhawk::untilNextSecond(now()); }
   int secondsSinceMidnight() const;
   CalendarDate today() const;
 

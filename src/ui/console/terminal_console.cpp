@@ -2,17 +2,18 @@
 // input, the clock, the printer and the shell each live in their own terminal_*
 // file; this one answers the Console's calls with them.
 //
-// Waiting never spins: a read for a key blocks on the terminal until input arrives
-// or the next tick is due, and a wait for a tick sleeps.
+// Waiting never spins and never polls: a read for a key blocks on the terminal until
+// input arrives, a signal comes or the caller's limit has passed, and a wait for a
+// tick sleeps until it is due.
 #include "ui/console/terminal_console.h"
 
 #include <signal.h>
+#include <unistd.h>
 
-#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <exception>
 
 #include <curses.h>
@@ -25,12 +26,12 @@
 #include "ui/console/terminal_session.h"
 #include "ui/console/terminal_shell.h"
 #include "ui/console/terminal_signals.h"
+#include "ui/console/terminal_wait.h"
 
 namespace tallyhawk {
 namespace {
 
-constexpr long NANOS_PER_MILLI = 1'000'000;
-constexpr long NANOS_PER_SECOND = 1'000'000'000;
+using SteadyTime = std::chrono::steady_clock::time_point;
 
 bool quietWanted() {
   const char* quiet = std::getenv("TALLYHAWK_QUIET");
@@ -44,9 +45,8 @@ std::string plainText(const std::string& text) {
   return plain;
 }
 
-int roundedUpMillis(Nanoseconds wait) {
-  auto millis = (wait.count() + NANOS_PER_MILLI - 1) / NANOS_PER_MILLI;
-  return millis < 1 ? 1 : static_cast<int>(millis);
+Nanoseconds until(SteadyTime deadline) {
+  return std::chrono::duration_cast<Nanoseconds>(deadline - std::chrono::steady_clock::now());
 }
 
 class TerminalConsole final : public Console {
@@ -69,11 +69,13 @@ class TerminalConsole final : public Console {
   void present(const Screen& screen) override {
     checkSignals();
     waitForRoom();
+    if (pictureLost_) screen_.redrawAll();
+    pictureLost_ = false;
     screen_.present(screen);
   }
   int displayKind() override { return screen_.colour() ? DISPLAY_EGA_COLOUR : DISPLAY_MONOCHROME; }
 
-  Key readKey() override;
+  Key readKey(WaitLimit limit) override;
   bool keyPending() override { return input_.keyWaiting(); }
   bool altKeyDown() override { return altDown_; }
   void setNumLock(bool) override {}
@@ -105,8 +107,10 @@ class TerminalConsole final : public Console {
 
  private:
   void checkSignals();
+  WaitEnd waitForInputUntil(SteadyTime deadline);
+  bool awaitEvent(SteadyTime deadline);
   void waitForRoom();
-  int millisToNextTick() const { return roundedUpMillis(clock_.untilNextTick()); }
+  void repaintIfLost();
 
   TerminalScreen screen_;
   TerminalInput input_;
@@ -115,33 +119,86 @@ class TerminalConsole final : public Console {
   MouseTracker mouse_;
   bool quiet_;
   bool altDown_ = false;
+  bool hungUp_ = false;       // the terminal went away: no input will ever come
+  bool pictureLost_ = false;  // the terminal's picture is gone (a stop and resume)
 };
 
 // A signal that ends the run unwinds the program from here, and so does a terminal
-// that hung up (but not again while it is already unwinding); after Ctrl-Z and a
-// resume the modes curses forgets are put back and the picture drawn anew.
+// that hung up (but not again while it is already unwinding). Ctrl-Z lends the
+// terminal back and stops the program here; after any stop the modes curses forgets
+// are put back and the picture is drawn anew.
 void TerminalConsole::checkSignals() {
   bool unwinding = std::uncaught_exceptions() > 0;
   if (int sig = endingSignal(); sig != 0 && !unwinding) throw ConsoleSignal(sig);
-  if (input_.hungUp() && !unwinding) throw ConsoleSignal(SIGHUP);
+  if (hungUp_ && !unwinding) throw ConsoleSignal(SIGHUP);
+  if (takeStopRequest() && !unwinding) {
+    suspendTerminal();
+    stopProgram();
+    resumeTerminal();
+    pictureLost_ = true;
+  }
   if (takeContinued()) {
     renewTerminalModes();
-    screen_.redrawAll();
+    pictureLost_ = true;
   }
 }
 
+// One wait on the terminal, and what it says at once: a hang-up, or a signal to act on.
+WaitEnd TerminalConsole::waitForInputUntil(SteadyTime deadline) {
+  WaitEnd end = waitForInput(STDIN_FILENO, until(deadline));
+  if (end == WaitEnd::HungUp) hungUp_ = true;
+  if (end != WaitEnd::TimedOut) checkSignals();
+  return end;
+}
+
+// A terminal that went away has no room to wait for: that ends the wait too.
 void TerminalConsole::waitForRoom() {
-  while (!screen_.roomy()) {
+  while (!screen_.roomy() && !hungUp_) {
     screen_.showSizeRequest();
-    while (!input_.awaitResize(millisToNextTick())) checkSignals();
+    pictureLost_ = false;
+    // A resume after Ctrl-Z wipes the request: it is shown again.
+    while (!pictureLost_ && !hungUp_) {
+      WaitEnd end = waitForInputUntil(std::chrono::steady_clock::now() + KEY_WAIT_CAP);
+      if (end != WaitEnd::TimedOut && input_.takeResize()) break;
+    }
   }
 }
 
-Key TerminalConsole::readKey() {
+void TerminalConsole::repaintIfLost() {
+  if (!pictureLost_) return;
+  pictureLost_ = false;
+  waitForRoom();
+  screen_.repaint();
+}
+
+// Waits until an event has been read or the deadline has passed; false at the
+// deadline, and on a terminal that went away (when the program is already on its way
+// out, and a throw is no answer).
+bool TerminalConsole::awaitEvent(SteadyTime deadline) {
+  while (!input_.hasEvent()) {
+    WaitEnd end = waitForInputUntil(deadline);
+    if (end == WaitEnd::TimedOut || end == WaitEnd::HungUp) return false;
+    // A wait that saw input before a read that found none: the input is at its end.
+    if (!input_.readArrived() && end == WaitEnd::Input && inputAtEnd(STDIN_FILENO)) {
+      hungUp_ = true;
+      checkSignals();
+      return false;
+    }
+    repaintIfLost();
+  }
+  return true;
+}
+
+Key TerminalConsole::readKey(WaitLimit limit) {
   checkSignals();
+  repaintIfLost();
+  bool altPending = altDown_;
   altDown_ = false;
-  InputEvent event = input_.next(millisToNextTick());
-  checkSignals();
+  SteadyTime deadline =
+      std::chrono::steady_clock::now() +
+      keyWaitBudget(limit, altPending, clock_.untilNextTick(), clock_.untilNextSecond());
+  if (!awaitEvent(deadline)) return keys::None;
+  InputEvent event = input_.next();
   switch (event.kind) {
     case InputEvent::Kind::KeyPress:
       altDown_ = event.alt;
@@ -163,9 +220,7 @@ void TerminalConsole::waitForTick() {
   checkSignals();
   std::uint32_t start = clock_.ticks();
   while (clock_.ticks() == start) {
-    long wait = clock_.untilNextTick().count();
-    timespec pause{wait / NANOS_PER_SECOND, wait % NANOS_PER_SECOND};
-    if (nanosleep(&pause, nullptr) != 0 && errno == EINTR) checkSignals();
+    if (sleepFor(clock_.untilNextTick()) == WaitEnd::Signal) checkSignals();
   }
 }
 

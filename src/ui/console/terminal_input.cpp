@@ -5,12 +5,10 @@
 #include <array>
 
 #include "ui/console/terminal_keys.h"
-#include "ui/console/terminal_session.h"
 
 namespace tallyhawk {
 namespace {
 
-constexpr int NO_WAIT = 0;
 constexpr wint_t ESCAPE = 27;
 // A control sequence is Esc [, parameters and intermediates (0x20-0x3F), and one
 // final character (0x40-0x7E); a single-shift sequence is Esc O and one character.
@@ -68,9 +66,8 @@ struct RawInput {
   wint_t c = 0;
 };
 
-RawInput readRaw(int waitMs) {
+RawInput readRaw() {
   RawInput raw;
-  wtimeout(stdscr, waitMs);
   raw.got = wget_wch(stdscr, &raw.c);
   return raw;
 }
@@ -112,6 +109,7 @@ InputEvent decode(const RawInput& raw) {
 }  // namespace
 
 TerminalInput::TerminalInput() {
+  nodelay(stdscr, TRUE);  // a read takes what has arrived; the console does the waiting
   for (const CommonSequence& k : COMMON_SEQUENCES) {
     if (key_defined(k.sequence) == 0) define_key(k.sequence, k.code);
   }
@@ -124,30 +122,37 @@ void TerminalInput::keep(const InputEvent& event) {
 // Curses has already waited the escape delay for a sequence after an Esc: whatever
 // followed it is there now or never was. A sequence curses does not know is dropped
 // whole rather than read as Esc and characters.
-void TerminalInput::readInto(int waitMs) {
-  RawInput raw = readRaw(waitMs);
-  // A terminal that is gone answers at once with nothing, and would forever.
-  if (raw.got == ERR && terminalHungUp()) hungUp_ = true;
+bool TerminalInput::readArrived() {
+  RawInput raw = readRaw();
+  if (raw.got == ERR) return false;
   while (isCharacter(raw, ESCAPE)) {
-    RawInput behind = readRaw(NO_WAIT);
-    if (isCharacter(behind, CONTROL_SEQUENCE)) return skipControlSequence();
+    RawInput behind = readRaw();
+    if (isCharacter(behind, CONTROL_SEQUENCE)) {
+      skipControlSequence();
+      return true;
+    }
     if (isCharacter(behind, SINGLE_SHIFT)) {
-      RawInput final = readRaw(NO_WAIT);
-      if (final.got == OK) return;
+      RawInput final = readRaw();
+      if (final.got == OK) return true;
       keep(keyEvent(altKey(SINGLE_SHIFT), true));
-      return keep(decode(final));
+      keep(decode(final));
+      return true;
     }
     Key alt = behind.got == OK ? altKey(static_cast<char32_t>(behind.c)) : keys::None;
-    if (!alt.empty()) return keep(keyEvent(alt, true));
+    if (!alt.empty()) {
+      keep(keyEvent(alt, true));
+      return true;
+    }
     keep(keyEvent(keys::Esc));
     raw = behind;
   }
   keep(decode(raw));
+  return true;
 }
 
 void TerminalInput::skipControlSequence() {
   for (;;) {
-    RawInput raw = readRaw(NO_WAIT);
+    RawInput raw = readRaw();
     if (raw.got != OK) return keep(decode(raw));
     if (raw.c >= SEQUENCE_FINAL_FIRST && raw.c <= SEQUENCE_FINAL_LAST) return;
     if (raw.c < SEQUENCE_PARAMETER_FIRST || raw.c > SEQUENCE_FINAL_LAST) {
@@ -156,8 +161,7 @@ void TerminalInput::skipControlSequence() {
   }
 }
 
-InputEvent TerminalInput::next(int waitMs) {
-  if (kept_.empty()) readInto(waitMs);
+InputEvent TerminalInput::next() {
   if (kept_.empty()) return {};
   InputEvent event = kept_.front();
   kept_.pop_front();
@@ -165,13 +169,13 @@ InputEvent TerminalInput::next(int waitMs) {
 }
 
 bool TerminalInput::keyWaiting() {
-  if (kept_.empty()) readInto(NO_WAIT);
+  if (kept_.empty()) readArrived();
   return !kept_.empty() && kept_.front().kind == InputEvent::Kind::KeyPress;
 }
 
-bool TerminalInput::awaitResize(int waitMs) {
+bool TerminalInput::takeResize() {
   auto firstNew = static_cast<std::ptrdiff_t>(kept_.size());
-  readInto(waitMs);
+  readArrived();
   bool resized = false;
   for (auto it = kept_.begin() + firstNew; it != kept_.end();) {
     resized = resized || it->kind == InputEvent::Kind::Resize;

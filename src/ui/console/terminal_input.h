@@ -1,6 +1,7 @@
 // What the terminal sends, one event at a time: a key, a mouse report or a change of
 // window size. Events read ahead (to answer whether a key is waiting, or while the
-// window is too small) are kept in order and come first.
+// window is too small) are kept in order and come first. Nothing here waits for
+// input to arrive: the console waits first (see terminal_wait.h), then reads.
 //
 // Alt with a letter or digit arrives as Esc followed at once by the character: when
 // curses hands over an Esc, a character already behind it makes the pair one key.
@@ -26,23 +27,23 @@ class TerminalInput {
  public:
   TerminalInput();  // after curses mode began
 
-  // The next event, waiting at most `waitMs` for one to arrive.
-  InputEvent next(int waitMs);
+  // Reads what has arrived and keeps what it decodes to (none, one or more events);
+  // false when the read found nothing at all.
+  bool readArrived();
+  bool hasEvent() const { return !kept_.empty(); }
+  // The next event kept; Nothing when none is.
+  InputEvent next();
   // The next event is a key; reads what has arrived, waits for nothing.
   bool keyWaiting();
-  // Waits at most `waitMs` for a change of window size. Keys arriving meanwhile are
-  // kept for later; mouse reports, meaningless on the size request, are dropped.
-  bool awaitResize(int waitMs);
-  // The terminal went away (without a SIGHUP): no input will ever come.
-  bool hungUp() const { return hungUp_; }
+  // Reads what has arrived and answers whether the window size changed. Keys are kept
+  // for later; mouse reports, meaningless on the size request, are dropped.
+  bool takeResize();
 
  private:
-  void readInto(int waitMs);  // keeps what one read decodes to (none, one or more events)
   void skipControlSequence();
   void keep(const InputEvent& event);
 
   std::deque<InputEvent> kept_;
-  bool hungUp_ = false;
 };
 
 }  // namespace tallyhawk

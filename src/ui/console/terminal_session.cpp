@@ -1,7 +1,6 @@
 #include "ui/console/terminal_session.h"
 
 #include <curses.h>
-#include <poll.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -10,6 +9,9 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "ui/console/terminal_codes.h"
 
 namespace tallyhawk {
 namespace {
@@ -23,12 +25,8 @@ constexpr const char* MOUSE_REPORTS_OFF = "\033[?1002l\033[?1000l\033[?1006l";
 // off) instead of sequences of their own, as on a PC.
 constexpr const char* APPLICATION_KEYPAD = "\033=";
 constexpr const char* NUMERIC_KEYPAD = "\033>";
-// The cursor-shape capability's styles: 1 a blinking block, 3 a blinking underline.
-constexpr int BLINKING_BLOCK = 1;
-constexpr int BLINKING_UNDERLINE = 3;
 constexpr int CURSOR_HIDDEN = 0;
 constexpr int CURSOR_NORMAL = 1;
-constexpr int CURSOR_VERY_VISIBLE = 2;
 
 struct SessionState {
   bool active = false;     // curses mode started and not ended for good
@@ -36,7 +34,6 @@ struct SessionState {
   bool mouse = false;
   bool xtermMouse = false;  // reports come as xterm sequences we may extend
   bool shapeChanged = false;
-  CursorLook look = CursorLook::Hidden;
 };
 SessionState state;
 
@@ -47,14 +44,12 @@ const char* stringCapability(const char* name) {
 
 // Sequences of our own go straight to the terminal, each right after curses flushed
 // its output, so they arrive after what curses sent before them.
-void writeRaw(const char* text) {
-  std::size_t left = std::strlen(text);
-  while (left > 0) {
-    ssize_t n = ::write(STDOUT_FILENO, text, left);
+void writeRaw(std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // a terminal that is gone: nothing more to restore
-    text += n;
-    left -= static_cast<std::size_t>(n);
+    if (n <= 0) return;  // a terminal that is gone: nothing more to show or restore
+    text.remove_prefix(static_cast<std::size_t>(n));
   }
 }
 
@@ -76,21 +71,6 @@ void mouseOff() {
   if (state.mouse) mousemask(0, nullptr);
 }
 
-void applyLook(CursorLook look) {
-  if (look == CursorLook::Hidden) {
-    curs_set(CURSOR_HIDDEN);
-    return;
-  }
-  bool block = look == CursorLook::Block;
-  if (const char* shape = stringCapability("Ss")) {
-    curs_set(CURSOR_NORMAL);
-    writeRaw(tiparm(shape, block ? BLINKING_BLOCK : BLINKING_UNDERLINE));
-    state.shapeChanged = true;
-  } else if (!block || curs_set(CURSOR_VERY_VISIBLE) == ERR) {
-    curs_set(CURSOR_NORMAL);
-  }
-}
-
 // What curses leaves out of its modes; called after it has flushed its output.
 void addOwnModes() {
   if (state.mouse && state.xtermMouse) writeRaw(DRAG_REPORTS_ON);
@@ -98,19 +78,20 @@ void addOwnModes() {
   if (keypadOn != nullptr && std::strstr(keypadOn, APPLICATION_KEYPAD) != nullptr) {
     writeRaw(NUMERIC_KEYPAD);
   }
-  applyLook(state.look);
 }
 
-// The terminal's own cursor shape and a visible cursor, for whoever has it next.
-void plainCursor() {
-  curs_set(CURSOR_NORMAL);
-  const char* reset = stringCapability("Se");
-  if (state.shapeChanged && reset != nullptr) writeRaw(reset);
+// Plain text, a visible cursor of the terminal's own shape, for whoever has the
+// terminal next; curses is told too, so it does not hide the cursor again.
+void plainTerminal() {
+  std::string plain = capabilityText("sgr0") + capabilityText("cnorm");
+  if (state.shapeChanged) plain += capabilityText("Se");
+  writeRaw(plain);
   state.shapeChanged = false;
+  curs_set(CURSOR_NORMAL);
 }
 
 void leaveCurses() {
-  plainCursor();
+  plainTerminal();
   mouseOff();
   endwin();
   if (state.mouse && state.xtermMouse) writeRaw(MOUSE_REPORTS_OFF);
@@ -145,10 +126,12 @@ bool terminalHasMouse() {
   return state.mouse;
 }
 
-void showCursor(CursorLook look) {
-  if (look == state.look) return;
-  state.look = look;
-  applyLook(look);
+void writeToTerminal(std::string_view bytes) {
+  writeRaw(bytes);
+}
+
+void noteCursorShaped() {
+  state.shapeChanged = true;
 }
 
 void suspendTerminal() {
@@ -164,17 +147,13 @@ void resumeTerminal() {
   reset_prog_mode();
   mouseOn();
   refresh();
+  curs_set(CURSOR_HIDDEN);  // until the next picture shows it
   addOwnModes();
 }
 
 void renewTerminalModes() {
   if (!state.active || state.suspended) return;
   addOwnModes();
-}
-
-bool terminalHungUp() {
-  pollfd input{STDIN_FILENO, POLLIN, 0};
-  return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 void restoreTerminal() {

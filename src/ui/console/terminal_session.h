@@ -4,25 +4,25 @@
 // the terminal whichever way the program ends (the console, an exit, a signal).
 #pragma once
 
-namespace tallyhawk {
+#include <string_view>
 
-enum class CursorLook { Hidden, Underline, Block };
+namespace tallyhawk {
 
 // Enters curses mode; false when the terminal named by TERM cannot be used.
 bool startTerminal();
 // Mouse reports are coming: presses, releases and moves while a button is held.
 bool terminalHasMouse();
 
-void showCursor(CursorLook look);
+// Sends bytes of our own straight to the terminal, whole.
+void writeToTerminal(std::string_view bytes);
+// A cursor style was sent: the terminal's own comes back on the way out.
+void noteCursorShaped();
 
 // Hands the terminal over to a child program in its normal mode, and takes it back.
 void suspendTerminal();
 void resumeTerminal();
 // Puts back the modes curses forgets when it resumes by itself (after Ctrl-Z).
 void renewTerminalModes();
-
-// The terminal has hung up: its input is at an end and will never bring a key.
-bool terminalHungUp();
 
 // Ends curses mode for good; safe to call more than once.
 void restoreTerminal();

@@ -84,5 +84,20 @@ TEST(TerminalClock, TheNextTickIsDueExactlyWhenTheCountChanges) {
   }
 }
 
+TEST(TerminalClock, TheNextSecondIsDueExactlyWhenTheTimeOfDayStepsOn) {
+  struct Case {
+    Nanoseconds at;
+    Nanoseconds wait;
+  };
+  for (Case c : {Case{0s, 1s},
+                 {1ns, 999'999'999ns},
+                 {999'999'999ns, 1ns},
+                 {12h + 500ms, 500ms},
+                 {24h - 1ns, 1ns},
+                 {25h + 250ms, 750ms}}) {
+    EXPECT_EQ(untilNextSecond(c.at), c.wait) << c.at.count() << " ns";
+  }
+}
+
 }  // namespace
 }  // namespace tallyhawk

@@ -1,0 +1,261 @@
+#include "ui/console/terminal_frame.h"
+
+#include <algorithm>
+
+#include "text/cp437.h"
+
+namespace tallyhawk {
+namespace {
+
+// Unchanged cells up to this many are written again rather than jumped over, when
+// that costs no more than the jump.
+constexpr int LONGEST_REWRITE = 6;
+// The cursor-style capability's styles: 1 a blinking block, 3 a blinking underline.
+constexpr int BLINKING_BLOCK = 1;
+constexpr int BLINKING_UNDERLINE = 3;
+
+bool sameLook(const CellLook& a, const CellLook& b) {
+  return a.fg == b.fg && a.bg == b.bg && a.bold == b.bold && a.dim == b.dim &&
+         a.reverse == b.reverse && a.blink == b.blink;
+}
+
+CursorLook lookOf(const Cursor& cursor) {
+  if (!cursor.visible) return CursorLook::Hidden;
+  return cursor.block ? CursorLook::Block : CursorLook::Underline;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+  auto byte = [&out](char32_t b) { out += static_cast<char>(b); };
+  if (c < 0x80) {
+    byte(c);
+  } else if (c < 0x800) {
+    byte(0xC0 | c >> 6);
+    byte(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    byte(0xE0 | c >> 12);
+    byte(0x80 | (c >> 6 & 0x3F));
+    byte(0x80 | (c & 0x3F));
+  } else {
+    byte(0xF0 | c >> 18);
+    byte(0x80 | (c >> 12 & 0x3F));
+    byte(0x80 | (c >> 6 & 0x3F));
+    byte(0x80 | (c & 0x3F));
+  }
+}
+
+class FrameWriter {
+ public:
+  FrameWriter(TerminalPicture& picture, const TerminalCodes& codes, const TerminalLayout& layout)
+      : picture_(picture), codes_(codes), layout_(layout) {}
+
+  std::string take() { return std::move(out_); }
+  CellLook look(std::uint8_t attr) const { return cellLook(attr, layout_.palette); }
+
+  void clear() {
+    rendition(look(ATTR_DOS_DEFAULT));
+    out_ += codes_.clearScreen;
+    picture_.row = 1;
+    picture_.column = 1;
+  }
+
+  void text(const std::string& plain) {
+    out_ += plain;
+    picture_.row = 0;
+    picture_.column = 0;
+  }
+
+  // The last cell of the terminal is left alone where a glyph there would scroll it.
+  bool drawable(int row, int column) const {
+    bool last = row == layout_.rows && column == layout_.columns;
+    return !(last && codes_.autoMargins && !codes_.wrapDelayed);
+  }
+
+  void put(int row, int column, Cell cell, const Screen& next) {
+    moveTo(row, column, next);
+    rendition(look(cell.attr));
+    appendGlyph(out_, cell.ch);
+    stepOn(row, column);
+  }
+
+  void moveTo(int row, int column, const Screen& next) {
+    if (picture_.row == row && picture_.column == column) return;
+    // A glyph in the last column left the cursor waiting: the next glyph wraps.
+    bool wraps = picture_.column == layout_.columns + 1 && row == picture_.row + 1 && column == 1;
+    if (wraps) {
+      picture_.row = row;
+      picture_.column = column;
+      return;
+    }
+    std::string jump = codes_.moveTo(row, column);
+    if (!rewriteUpTo(row, column, next, jump.size())) out_ += jump;
+    picture_.row = row;
+    picture_.column = column;
+  }
+
+  void rendition(const CellLook& look) {
+    if (picture_.rendition && sameLook(*picture_.rendition, look)) return;
+    const RenditionCodes& r = codes_.rendition;
+    if (r.combined) {
+      std::string parameters = changedParameters(look);
+      if (!parameters.empty()) out_ += "\033[" + parameters + "m";
+    } else {
+      out_ += r.reset;
+      if (look.bold) out_ += r.bold;
+      if (look.dim) out_ += r.dim;
+      if (look.reverse) out_ += r.reverse;
+      if (look.blink) out_ += r.blink;
+      if (colour()) out_ += foreground(look) + background(look);
+    }
+    picture_.rendition = look;
+  }
+
+  void cursorLook(CursorLook look) {
+    if (picture_.cursorLook == look) return;
+    picture_.cursorLook = look;
+    if (look == CursorLook::Hidden) {
+      out_ += codes_.hideCursor;
+      return;
+    }
+    out_ += codes_.showCursor;
+    if (codes_.cursorStyle) {
+      out_ += codes_.cursorStyle(look == CursorLook::Block ? BLINKING_BLOCK : BLINKING_UNDERLINE);
+      picture_.cursorShaped = true;
+    } else if (look == CursorLook::Block) {
+      out_ += codes_.strongCursor;
+    }
+  }
+
+ private:
+  bool colour() const { return layout_.palette.depth != ColourDepth::Monochrome; }
+  const std::string& foreground(const CellLook& look) const {
+    return codes_.rendition.foreground[static_cast<std::size_t>(look.fg & 0x0F)];
+  }
+  const std::string& background(const CellLook& look) const {
+    return codes_.rendition.background[static_cast<std::size_t>(look.bg & 0x07)];
+  }
+
+  void appendGlyph(std::string& out, std::uint8_t code) const {
+    if (layout_.utf8) {
+      appendUtf8(out, cp437Glyph(code));
+    } else {
+      out += asciiStandIn(code);
+    }
+  }
+
+  // An attribute going off starts again from the reset; otherwise only what changed.
+  std::string changedParameters(const CellLook& look) const {
+    const RenditionCodes& r = codes_.rendition;
+    const std::optional<CellLook>& was = picture_.rendition;
+    bool fresh = !was || (was->bold && !look.bold) || (was->dim && !look.dim) ||
+                 (was->reverse && !look.reverse) || (was->blink && !look.blink);
+    std::string parameters;
+    auto add = [&parameters](const std::string& p) {
+      if (p.empty()) return;
+      if (!parameters.empty()) parameters += ';';
+      parameters += p;
+    };
+    if (fresh) add(r.reset);
+    if (look.bold && (fresh || !was->bold)) add(r.bold);
+    if (look.dim && (fresh || !was->dim)) add(r.dim);
+    if (look.reverse && (fresh || !was->reverse)) add(r.reverse);
+    if (look.blink && (fresh || !was->blink)) add(r.blink);
+    if (colour() && (fresh || was->fg != look.fg)) add(foreground(look));
+    if (colour() && (fresh || was->bg != look.bg)) add(background(look));
+    return parameters;
+  }
+
+  // A short way forward on the same row: the unchanged cells between, written again
+  // in the rendition already set.
+  bool rewriteUpTo(int row, int column, const Screen& next, std::size_t budget) {
+    int from = picture_.column;
+    if (picture_.row != row || from < 1 || from > layout_.columns || column <= from ||
+        column - from > LONGEST_REWRITE || !picture_.rendition) {
+      return false;
+    }
+    std::string cells;
+    for (int c = from; c < column; ++c) {
+      Cell cell = next.at(row, c);
+      if (!sameLook(look(cell.attr), *picture_.rendition)) return false;
+      appendGlyph(cells, cell.ch);
+    }
+    if (cells.size() > budget) return false;
+    out_ += cells;
+    return true;
+  }
+
+  void stepOn(int row, int column) {
+    if (column < layout_.columns) {
+      picture_.column = column + 1;
+    } else if (!codes_.autoMargins) {
+      picture_.column = layout_.columns;  // stays in the last column
+    } else if (codes_.wrapDelayed) {
+      picture_.column = layout_.columns + 1;
+    } else {
+      picture_.row = row + 1;
+      picture_.column = 1;
+    }
+  }
+
+  TerminalPicture& picture_;
+  const TerminalCodes& codes_;
+  const TerminalLayout& layout_;
+  std::string out_;
+};
+
+}  // namespace
+
+void forgetPicture(TerminalPicture& picture) {
+  picture.cellsKnown = false;
+  picture.rendition.reset();
+  picture.row = 0;
+  picture.column = 0;
+  picture.cursorLook.reset();
+}
+
+std::string frameBytes(TerminalPicture& picture, const Screen& next, const TerminalCodes& codes,
+                       const TerminalLayout& layout) {
+  FrameWriter writer(picture, codes, layout);
+  bool everyCell = !picture.cellsKnown;
+  if (everyCell) {
+    writer.clear();
+    picture.cellsKnown = true;
+    // Where a clear paints in the current colours, the blanks it leaves are drawn.
+    if (codes.clearKeepsBackground) {
+      picture.front.cells.fill(Cell{' ', ATTR_DOS_DEFAULT});
+      everyCell = false;
+    }
+  }
+  CursorLook cursor = lookOf(next.cursor);
+  if (cursor == CursorLook::Hidden) writer.cursorLook(cursor);
+  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+    for (int column = 1; column <= SCREEN_COLS; ++column) {
+      Cell cell = next.at(row, column);
+      Cell& shown = picture.front.at(row, column);
+      if (!everyCell && cell == shown) continue;
+      shown = cell;
+      if (writer.drawable(row, column)) writer.put(row, column, cell, next);
+    }
+  }
+  if (cursor != CursorLook::Hidden) {
+    if (Screen::contains(next.cursor.row, next.cursor.column)) {
+      writer.moveTo(next.cursor.row, next.cursor.column, next);
+    }
+    writer.cursorLook(cursor);
+  }
+  return writer.take();
+}
+
+std::string messageBytes(TerminalPicture& picture, const std::string& text,
+                         const TerminalCodes& codes, const TerminalLayout& layout) {
+  forgetPicture(picture);
+  FrameWriter writer(picture, codes, layout);
+  writer.clear();
+  writer.text(text.substr(0, static_cast<std::size_t>(std::max(layout.columns, 0))));
+  writer.cursorLook(CursorLook::Hidden);
+  std::string bytes = writer.take();
+  forgetPicture(picture);
+  picture.cursorLook = CursorLook::Hidden;
+  return bytes;
+}
+
+}  // namespace tallyhawk
