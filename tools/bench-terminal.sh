@@ -11,7 +11,9 @@
 #
 #   tools/bench-terminal.sh [program] [season-folder]
 #   (defaults: build/release/tallyhawk and build/release/season-files;
-#    IDLE_SECONDS=10 sets how long each idle measurement lasts)
+#    IDLE_SECONDS=10 sets how long each idle measurement lasts; BENCH_TERM sets the
+#    terminal type inside tmux, tmux-256color by default: xterm-256color is one that
+#    declares a repeat)
 set -euo pipefail
 
 program=${1:-build/release/tallyhawk}
@@ -35,7 +37,7 @@ trap cleanup EXIT
 
 mkdir "$work/season"
 cp -R "$season"/. "$work/season"/
-term=tmux-256color
+term=${BENCH_TERM:-tmux-256color}
 infocmp "$term" >/dev/null 2>&1 || term=screen-256color
 printf 'set -g status off\nset -g escape-time 0\nset -g default-terminal %s\n' "$term" \
   >"$work/tmux.conf"

@@ -119,6 +119,12 @@ TerminalCodes terminalCodes() {
       return withoutPadding(tiparm(format.c_str(), style));
     };
   }
+  if (const char* rep = capability("rep")) {
+    std::string format = rep;
+    codes.repeat = [format](char character, int count) {
+      return withoutPadding(tiparm(format.c_str(), character, count));
+    };
+  }
   return codes;
 }
 

@@ -32,6 +32,8 @@ struct TerminalCodes {
   std::string showCursor;
   std::string strongCursor;                     // a block where it has one; empty: none
   std::function<std::string(int)> cursorStyle;  // empty when the terminal has none
+  // `count` copies of one character; empty when the terminal cannot repeat.
+  std::function<std::string(char character, int count)> repeat;
 };
 
 // The codes of the terminal curses has set up.

@@ -13,6 +13,8 @@ constexpr int LONGEST_REWRITE = 6;
 // The cursor-style capability's styles: 1 a blinking block, 3 a blinking underline.
 constexpr int BLINKING_BLOCK = 1;
 constexpr int BLINKING_UNDERLINE = 3;
+// A run of one character goes out as a repeat from this length on, where it is shorter.
+constexpr int SHORTEST_REPEAT = 5;
 
 bool sameLook(const CellLook& a, const CellLook& b) {
   return a.fg == b.fg && a.bg == b.bg && a.bold == b.bold && a.dim == b.dim &&
@@ -22,25 +24,6 @@ bool sameLook(const CellLook& a, const CellLook& b) {
 CursorLook lookOf(const Cursor& cursor) {
   if (!cursor.visible) return CursorLook::Hidden;
   return cursor.block ? CursorLook::Block : CursorLook::Underline;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-  auto byte = [&out](char32_t b) { out += static_cast<char>(b); };
-  if (c < 0x80) {
-    byte(c);
-  } else if (c < 0x800) {
-    byte(0xC0 | c >> 6);
-    byte(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    byte(0xE0 | c >> 12);
-    byte(0x80 | (c >> 6 & 0x3F));
-    byte(0x80 | (c & 0x3F));
-  } else {
-    byte(0xF0 | c >> 18);
-    byte(0x80 | (c >> 12 & 0x3F));
-    byte(0x80 | (c >> 6 & 0x3F));
-    byte(0x80 | (c & 0x3F));
-  }
 }
 
 class FrameWriter {
@@ -75,6 +58,29 @@ class FrameWriter {
     rendition(look(cell.attr));
     appendGlyph(out_, cell.ch);
     stepOn(row, column);
+  }
+
+  // The glyph of a cell when it is one plain ASCII character, which every terminal
+  // that repeats can repeat (some repeat nothing else); 0 otherwise.
+  char asciiGlyph(std::uint8_t code) const {
+    std::string glyph;
+    appendGlyph(glyph, code);
+    bool plain = glyph.size() == 1 && glyph[0] >= ' ' && glyph[0] <= '~';
+    return plain ? glyph[0] : '\0';
+  }
+
+  // Writes `count` copies of the cell from (row, column) as one repeat, when the
+  // terminal has one and it is shorter; answers whether it did.
+  bool putRun(int row, int column, Cell cell, int count, const Screen& next) {
+    char glyph = asciiGlyph(cell.ch);
+    if (!codes_.repeat || count < SHORTEST_REPEAT || glyph == '\0') return false;
+    std::string repeated = codes_.repeat(glyph, count);
+    if (repeated.size() >= static_cast<std::size_t>(count)) return false;
+    moveTo(row, column, next);
+    rendition(look(cell.attr));
+    out_ += repeated;
+    picture_.column = column + count;  // runs stop short of the last column
+    return true;
   }
 
   void moveTo(int row, int column, const Screen& next) {
@@ -136,7 +142,7 @@ class FrameWriter {
 
   void appendGlyph(std::string& out, std::uint8_t code) const {
     if (layout_.utf8) {
-      appendUtf8(out, cp437Glyph(code));
+      out += encodeUtf8(cp437Glyph(code));
     } else {
       out += asciiStandIn(code);
     }
@@ -227,13 +233,28 @@ std::string frameBytes(TerminalPicture& picture, const Screen& next, const Termi
   }
   CursorLook cursor = lookOf(next.cursor);
   if (cursor == CursorLook::Hidden) writer.cursorLook(cursor);
+  auto changed = [&](int row, int column) {
+    return everyCell || next.at(row, column) != picture.front.at(row, column);
+  };
   for (int row = 1; row <= SCREEN_ROWS; ++row) {
     for (int column = 1; column <= SCREEN_COLS; ++column) {
       Cell cell = next.at(row, column);
-      Cell& shown = picture.front.at(row, column);
-      if (!everyCell && cell == shown) continue;
-      shown = cell;
-      if (writer.drawable(row, column)) writer.put(row, column, cell, next);
+      if (!changed(row, column)) continue;
+      // A run of one changed cell, kept off the last column so no repeat wraps.
+      int count = 1;
+      while (column + count < SCREEN_COLS && next.at(row, column + count) == cell &&
+             changed(row, column + count)) {
+        ++count;
+      }
+      for (int c = column; c < column + count; ++c) picture.front.at(row, c) = cell;
+      if (writer.putRun(row, column, cell, count, next)) {
+        column += count - 1;
+        continue;
+      }
+      for (int c = column; c < column + count; ++c) {
+        if (writer.drawable(row, c)) writer.put(row, c, cell, next);
+      }
+      column += count - 1;
     }
   }
   if (cursor != CursorLook::Hidden) {

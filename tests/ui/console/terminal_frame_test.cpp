@@ -117,6 +117,25 @@ TEST(TerminalFrame, TheCursorMovesOnlyToDrawOrToShowIt) {
   EXPECT_TRUE(f.picture.cursorShaped);
 }
 
+TEST(TerminalFrame, ARunOfOneAsciiCharacterGoesOutAsARepeatWhereTheTerminalHasOne) {
+  Frames f;
+  f.afterFirst();
+  f.codes.repeat = [](char c, int count) {  // as xterm's: the character, then the rest
+    return std::string(1, c) + "\033[" + std::to_string(count - 1) + "b";
+  };
+  write(f.screen, 3, 11, "ab      c", BLACK_ON_CYAN);
+  EXPECT_EQ(f.next(), "<3,11>^[30;46mab ^[5bc");
+  write(f.screen, 4, 11, "xx     ", BLACK_ON_CYAN);
+  EXPECT_EQ(f.next(), "<4,11>xx     ") << "five blanks cost no more written out";
+  write(f.screen, 5, 11, std::string(10, '\xB0'), BLACK_ON_CYAN);
+  EXPECT_EQ(f.next().find("b"), std::string::npos) << "shading: some terminals repeat ASCII only";
+  write(f.screen, 6, 70, std::string(11, '-'), BLACK_ON_CYAN);
+  EXPECT_EQ(f.next(), "<6,70>-^[9b-") << "the last column is never part of a repeat";
+  f.codes.repeat = nullptr;
+  write(f.screen, 7, 11, std::string(8, '='), BLACK_ON_CYAN);
+  EXPECT_EQ(f.next(), "<7,11>========");
+}
+
 TEST(TerminalFrame, TheFirstFrameClearsAndFillsEveryRowByWrapping) {
   Frames f;
   std::string first = f.next();
