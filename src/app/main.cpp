@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   Invocation invocation = parseInvocation(argumentWords(argc, argv), noColourWanted());
   if (std::optional<int> status = launchWithoutTerminal(invocation)) return *status;
 
-  std::unique_ptr<Console> console = makeTerminalConsole();
+  std::unique_ptr<Console> console = makeTerminalConsole(invocation.switches.monochromeDisplay);
   try {
     Context ctx(*console);
     runTallyhawk(ctx, invocation.switches);

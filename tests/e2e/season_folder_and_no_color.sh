@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # -C runs in a season folder without changing directory first, and NO_COLOR (set,
 # not empty) treats the display as monochrome just as /B does: "Screen Colors..."
-# is then shown unavailable.
+# is then shown unavailable, and the picture has no colours, only intensity.
 set -u
 source "$(dirname "$0")/lib.sh"
 
@@ -41,4 +41,8 @@ empty=$(screen_colours_row NO_COLOR= --)
 [ "$plain" != "$mono" ] || e2e_fail "/B does not make Screen Colors... unavailable"
 [ "$no_colour" = "$mono" ] || e2e_fail "NO_COLOR=1 differs from /B"
 [ "$empty" = "$plain" ] || e2e_fail "an empty NO_COLOR counts"
+# A colour in the capture is an SGR 30-37, 40-47, 90-97, 100-107 or 38/48 parameter.
+has_colour() { grep -qE $'\e\\[([0-9]*;)*(3[0-8]|4[0-8]|9[0-7]|10[0-7])(;[0-9]*)*m' <<<"$1"; }
+has_colour "$plain" || e2e_fail "the plain row shows no colour: the check itself is wrong"
+! has_colour "$mono" || e2e_fail "/B still draws in colour: $mono"
 echo "season folder and NO_COLOR: ok"

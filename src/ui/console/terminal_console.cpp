@@ -51,12 +51,12 @@ Nanoseconds until(SteadyTime deadline) {
 
 class TerminalConsole final : public Console {
  public:
-  TerminalConsole()
+  explicit TerminalConsole(bool monochrome)
       : printer_(printerDestination(std::getenv("TALLYHAWK_PRINTER")),
                  printerCharset(std::getenv("TALLYHAWK_PRINTER_CHARSET"))),
         quiet_(quietWanted()) {
     catchTerminalSignals();
-    screen_.start();
+    screen_.start(monochrome);
     mouse_.moveTo(1, 1);
   }
   ~TerminalConsole() override {
@@ -236,14 +236,14 @@ bool TerminalConsole::runShell(const std::string& banner) {
 
 }  // namespace
 
-std::unique_ptr<Console> makeTerminalConsole() {
+std::unique_ptr<Console> makeTerminalConsole(bool monochrome) {
   if (!startTerminal()) {
     const char* term = std::getenv("TERM");
     std::fprintf(stderr, "tallyhawk: cannot use the terminal \"%s\" (TERM)\n",
                  term != nullptr ? term : "");
     std::exit(EXIT_FAILURE);
   }
-  return std::make_unique<TerminalConsole>();
+  return std::make_unique<TerminalConsole>(monochrome);
 }
 
 }  // namespace tallyhawk

@@ -10,7 +10,8 @@ namespace tallyhawk {
 
 // Takes over the terminal until the console is destroyed. When the terminal named
 // by TERM cannot be used, says so on standard error and ends the program, as a
-// curses program does.
-std::unique_ptr<Console> makeTerminalConsole();
+// curses program does. A monochrome console draws in intensity and reverse only, as
+// a monochrome display would, whatever colours the terminal has.
+std::unique_ptr<Console> makeTerminalConsole(bool monochrome);
 
 }  // namespace tallyhawk

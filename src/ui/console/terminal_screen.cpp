@@ -14,8 +14,8 @@ constexpr const char* SIZE_REQUEST = "Please make the window at least 80 x 25";
 
 }  // namespace
 
-void TerminalScreen::start() {
-  bool colours = has_colors() && start_color() == OK;
+void TerminalScreen::start(bool monochrome) {
+  bool colours = !monochrome && has_colors() && start_color() == OK;
   layout_.palette = paletteFor(colours, COLORS, COLOR_PAIRS);
   layout_.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   codes_ = terminalCodes();

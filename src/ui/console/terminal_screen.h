@@ -12,7 +12,8 @@ namespace tallyhawk {
 
 class TerminalScreen {
  public:
-  void start();  // after curses mode began: colours and glyphs the terminal can show
+  // After curses mode began: the colours (none when monochrome) and glyphs to use.
+  void start(bool monochrome);
   bool colour() const { return layout_.palette.depth != ColourDepth::Monochrome; }
   bool roomy() const;  // the terminal holds 80 x 25 cells
 
