@@ -61,7 +61,7 @@ printf '%-14s %12s %8s %8s %8s %s\n' target executions cov ft corpus crashes
 for name in "${targets[@]}"; do
   log="$build/fuzz-run/$name/log"
   runs=$(grep -oE 'stat::number_of_executed_units: [0-9]+' "$log" | grep -oE '[0-9]+$' || echo "?")
-  last=$(grep -E '^#[0-9]+' "$log" | tail -n 1)
+  last=$(grep -E '^#[0-9]+' "$log" | tail -n 1 || true)  # none when the first input crashed
   cov=$(grep -oE 'cov: [0-9]+' <<<"$last" | grep -oE '[0-9]+' || echo "?")
   ft=$(grep -oE 'ft: [0-9]+' <<<"$last" | grep -oE '[0-9]+' || echo "?")
   corpus=$(grep -oE 'corp: [0-9]+' <<<"$last" | grep -oE '[0-9]+' || echo "?")
@@ -69,7 +69,7 @@ for name in "${targets[@]}"; do
   printf '%-14s %12s %8s %8s %8s %s\n' "$name" "$runs" "$cov" "$ft" "$corpus" "$crashes"
   if [ "$crashes" -gt 0 ]; then
     crashed=1
-    grep -m 3 -E 'ERROR|broken promise|runtime error' "$log" | sed 's/^/    /'
+    grep -m 3 -E 'ERROR|broken promise|runtime error' "$log" | sed 's/^/    /' || true
   fi
 done
 if [ "$crashed" -ne 0 ]; then
