@@ -1,14 +1,21 @@
 # make run  - build if needed and start Tallyhawk on the sample season (in season/)
 # make test - build and run every test, plainly and under the sanitizers
 # make package - the Debian package tallyhawk_<version>_<arch>.deb, in build/release
+# make fuzz - build the fuzz targets with clang and run each for FUZZ_SECONDS
 ARGS ?=
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 4
 
-.PHONY: run test package deps release debug asan clean
+.PHONY: run test package deps fuzz-deps release debug asan fuzz clean
 
 deps:
 	@bash tools/install-deps.sh
+
+# clang and libFuzzer, needed by make fuzz only.
+fuzz-deps: deps
+	@bash tools/install-deps.sh --fuzz
 
 build/release/build.ninja: | deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYHAWK_WERROR=$(WERROR)
@@ -19,6 +26,10 @@ build/debug/build.ninja: | deps
 build/asan/build.ninja: | deps
 	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYHAWK_WERROR=$(WERROR) \
 	  -DTALLYHAWK_SANITIZE=ON
+
+build/fuzz/build.ninja: | fuzz-deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTALLYHAWK_FUZZ=ON -DTALLYHAWK_WERROR=$(WERROR)
 
 release: build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
@@ -38,6 +49,12 @@ test: debug asan
 	bash tools/check-layers.sh
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+
+# Each target runs FUZZ_SECONDS over its seeds, FUZZ_JOBS at a time; crashing inputs
+# land in tests/fuzz/regressions/, which make test replays.
+fuzz: build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
+	bash tools/run-fuzz.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 package: release
 	cd build/release && cpack -G DEB

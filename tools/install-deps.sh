@@ -2,8 +2,10 @@
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
 # man-db and mandoc check the manual page; dpkg-dev (dpkg-shlibdeps) and file let
-# CPack state the Debian package's library dependencies.
+# CPack state the Debian package's library dependencies. With --fuzz: clang and
+# libFuzzer, which only make fuzz needs.
 packages=(g++ make cmake ninja-build libncurses-dev libgtest-dev tmux man-db mandoc dpkg-dev file)
+[ "${1:-}" = "--fuzz" ] && packages=(clang libclang-rt-14-dev libfuzzer-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -18,7 +18,6 @@ constexpr std::size_t HELP_LINE_LIMIT = 512;
 constexpr std::uint8_t TOPIC_END = '|';
 constexpr std::uint8_t CTRL_Z = 26;
 constexpr std::uint8_t CR = 13;
-constexpr std::uint8_t LF = 10;
 constexpr int LINE_END_BYTES = 2;    // CR LF
 constexpr char MORE_BELOW = '\x19';  // ↓
 
@@ -49,14 +48,16 @@ std::vector<std::string> messageOnly(const std::string& text) {
 // The bytes a topic can span at most: 85 lines of 512 characters and their CR LF.
 constexpr long TOPIC_SPAN = HELP_MAX_LINES * (HELP_LINE_LIMIT + LINE_END_BYTES);
 
-// Takes one line from `pos`: the bytes up to CR (at most 512), the LF after it
-// skipped. Past the end of the text a line reads as empty.
+// Takes one line from `pos`: the bytes up to CR, at most 512, and the byte after the
+// CR is skipped whatever it is (the LF of a whole line). A line that fills the 512
+// stops there, so its CR LF then reads as an empty line of its own. Past the end of
+// the text a line reads as empty.
 std::string takeLine(const std::vector<std::uint8_t>& text, std::size_t& pos) {
   std::string line;
   while (pos < text.size() && line.size() < HELP_LINE_LIMIT) {
     std::uint8_t byte = text[pos++];
     if (byte == CR) {
-      if (pos < text.size() && text[pos] == LF) ++pos;
+      ++pos;
       break;
     }
     line += static_cast<char>(byte);
@@ -115,8 +116,12 @@ std::vector<std::string> loadHelpTopic(const Context& ctx, int topic) {
   if (!file) return messageOnly(MISSING_FILE);
   std::optional<HelpIndexEntry> entry = findTopic(ctx, topic);
   if (!entry) return messageOnly(MISSING_TOPIC);
-  long offset = std::max<long>(entry->textOffset, 0);
-  long span = std::clamp(file->length() - offset, 0L, TOPIC_SPAN);
+  // A topic that starts outside the text (an empty or cut file, a damaged index) has
+  // no help, rather than a box of blank pages.
+  long offset = entry->textOffset;
+  long length = file->length();
+  if (offset < 0 || offset >= length) return messageOnly(MISSING_TOPIC);
+  long span = std::min(length - offset, TOPIC_SPAN);
   std::vector<std::uint8_t> text(static_cast<std::size_t>(span));
   file->read(offset, text);
   std::size_t pos = 0;

@@ -4,10 +4,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "app/clock_settings.h"
 #include "app/sample_season.h"
 #include "app/usage_text.h"
 
@@ -68,6 +70,11 @@ std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
       if (std::optional<int> failed = enterSeasonFolder(invocation.seasonFolder)) return failed;
       return newSample(invocation.sampleTarget);
     case Action::Run:
+      if (std::optional<std::string> clock =
+              clockSettingsProblem(std::getenv("TALLYHAWK_DATE"), std::getenv("TALLYHAWK_TIME"))) {
+        std::fprintf(stderr, "%s\n", clock->c_str());
+        return STATUS_PROBLEM;
+      }
       return enterSeasonFolder(invocation.seasonFolder);
   }
   return std::nullopt;

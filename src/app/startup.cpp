@@ -44,7 +44,7 @@ void loadRunState(Context& ctx, const CommandLine& commandLine) {
   ctx.console.setPrintScreen(false);
   ctx.teamNames = readTeamNames();
   {
-    SeasonFile season = openSeason(Season::This);
+    SeasonFile season = openSeasonForReading(Season::This);
     WeekDateTable dates = readWeekDates(season);
     std::copy(dates.begin() + 1, dates.end(), ctx.weekDates.begin() + 1);
   }

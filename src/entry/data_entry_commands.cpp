@@ -19,7 +19,7 @@ constexpr int MESSAGE_WIDTH = 30;
 constexpr int AFTER_MISSING_DATA_TEAM = 1;
 
 std::vector<int> teamsLackingLastWeek(const Context& ctx) {
-  SeasonFile season = openSeason(Season::This);
+  SeasonFile season = openSeasonForReading(Season::This);
   std::optional<DataFile> post = DataFile::openIfPresent(POST_SEASON_FILE);
   return teamsMissingData(season, post ? &*post : nullptr, ctx.currentWeek - 1);
 }

@@ -71,7 +71,7 @@ void showDatabase(Context& ctx, const SeasonFile& season, int team) {
 }  // namespace
 
 void viewDatabaseCommand(Context& ctx) {
-  SeasonFile season = openSeason(Season::This);
+  SeasonFile season = openSeasonForReading(Season::This);
   while (std::optional<int> team = pickTeam(ctx)) showDatabase(ctx, season, *team);
 }
 

@@ -165,7 +165,7 @@ void showSchedule(Context& ctx, int season) {
   writeHeadings(ctx);
   ScheduleTally tally;
   {
-    SeasonFile file = openSeason(source.season);
+    SeasonFile file = openSeasonForReading(source.season);
     WeekDateTable dates = datesOf(ctx, file);
     TeamBlock block = readTeamBlock(file, team);
     for (int s = 0; s < SLOTS_PER_TEAM; ++s) {

@@ -84,7 +84,7 @@ void showDivision(Context& ctx, const Divisions& divisions, int division) {
   putTextAt(ctx.screen, "----            --  --   ---  ---   ------   ------", HEADING_ROW + 1,
             TEXT_COLUMN, ctx.colours.item);
   {
-    SeasonFile season = openSeason(Season::This);
+    SeasonFile season = openSeasonForReading(Season::This);
     int row = FIRST_TEAM_ROW;
     for (int t = 1; t <= TEAM_COUNT && row < FIRST_TEAM_ROW + shown.rows; ++t) {
       if (divisions[static_cast<std::size_t>(t - 1)] != division) continue;

@@ -63,6 +63,7 @@ long DataFile::length() const {
 }
 
 void DataFile::read(long offset, std::span<std::uint8_t> out) const {
+  if (out.empty()) return;  // an empty span may have no storage at all
   std::size_t done = 0;
   while (done < out.size()) {
     ssize_t n = ::pread(fd_, out.data() + done, out.size() - done,
@@ -76,6 +77,7 @@ void DataFile::read(long offset, std::span<std::uint8_t> out) const {
 }
 
 void DataFile::write(long offset, std::span<const std::uint8_t> data) {
+  if (data.empty()) return;
   std::size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done,

@@ -40,7 +40,8 @@ class DataFile {
   // Number of whole records of this length; a trailing partial record is ignored.
   long recordCount(int recordLength) const { return length() / recordLength; }
 
-  void read(long offset, std::span<std::uint8_t> out) const;  // zero-filled past the end
+  // A read is zero-filled past the end; an empty span reads or writes nothing.
+  void read(long offset, std::span<std::uint8_t> out) const;
   void write(long offset, std::span<const std::uint8_t> data);
 
  private:

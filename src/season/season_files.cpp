@@ -39,7 +39,12 @@ void writeInt16At(DataFile& file, long offset, std::int16_t value) {
 
 SeasonFile openSeason(Season season) {
   if (season == Season::This) return {season, DataFile(SCHEDULE_FILE, FileAccess::ReadWrite)};
-  return {season, DataFile(LAST_SEASON_FILE, FileAccess::ReadOnly)};
+  return openSeasonForReading(season);
+}
+
+SeasonFile openSeasonForReading(Season season) {
+  const char* name = season == Season::This ? SCHEDULE_FILE : LAST_SEASON_FILE;
+  return {season, DataFile(name, FileAccess::ReadOnly)};
 }
 
 DataFile openPostSeason() {
@@ -187,7 +192,7 @@ Divisions readDivisions() {
 
 std::vector<HelpIndexEntry> readHelpIndex() {
   DataFile index(HELP_INDEX_FILE, FileAccess::ReadOnly);
-  long count = index.recordCount(HELP_INDEX_ENTRY_SIZE);
+  long count = std::min(index.recordCount(HELP_INDEX_ENTRY_SIZE), HELP_INDEX_MOST_ENTRIES);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count * HELP_INDEX_ENTRY_SIZE));
   index.read(0, bytes);
   std::vector<HelpIndexEntry> entries;

@@ -27,6 +27,9 @@ struct SeasonFile {
 
 // This season is opened for reading and writing, last season for reading only.
 SeasonFile openSeason(Season season);
+// Either season for reading only: for the commands that only show it, so a schedule
+// file that cannot be written still starts the system and shows its views.
+SeasonFile openSeasonForReading(Season season);
 DataFile openPostSeason();
 DataFile openBets();    // created empty when missing
 DataFile openPicks();   // created empty when missing
@@ -55,8 +58,14 @@ PickRecord readPick(const DataFile& picks, int record);
 void writePick(DataFile& picks, int record, const PickRecord& pick);
 void appendPick(DataFile& picks, const PickRecord& pick);
 
+// A help index holds at most one entry for each 16-bit topic number; the entries of a
+// longer file after these are ignored, so a damaged or huge ZEB.IDX costs at most
+// 384 KB to read.
+inline constexpr long HELP_INDEX_MOST_ENTRIES = 65536;
+
 TeamNames readTeamNames();
 Divisions readDivisions();
+// The first entries of ZEB.IDX, up to HELP_INDEX_MOST_ENTRIES; a partial entry is dropped.
 std::vector<HelpIndexEntry> readHelpIndex();
 
 }  // namespace tallyhawk

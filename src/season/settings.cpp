@@ -2,8 +2,6 @@
 // field list serves both directions.
 #include "season/settings.h"
 
-#include <algorithm>
-
 #include "season/byte_order.h"
 
 namespace tallyhawk {
@@ -15,10 +13,6 @@ constexpr std::array<std::int16_t Settings::*, SETTINGS_RECORD_COUNT> SETTINGS_F
 
 bool inRange(std::int16_t value, std::int16_t first, std::int16_t last) {
   return value >= first && value <= last;
-}
-
-bool validVigRate(std::int16_t rate) {
-  return std::find(AUTO_VIG_RATES.begin(), AUTO_VIG_RATES.end(), rate) != AUTO_VIG_RATES.end();
 }
 
 bool validFlag(std::int16_t v) {
@@ -51,7 +45,9 @@ Settings withinRanges(const Settings& s) {
   checked.colourScheme = inRange(s.colourScheme, FIRST_COLOUR_SCHEME, LAST_COLOUR_SCHEME)
                              ? s.colourScheme
                              : defaults.colourScheme;
-  checked.autoVigRate = validVigRate(s.autoVigRate) ? s.autoVigRate : defaults.autoVigRate;
+  checked.autoVigRate = inRange(s.autoVigRate, LOWEST_VIG_RATE, HIGHEST_VIG_RATE)
+                            ? s.autoVigRate
+                            : defaults.autoVigRate;
   checked.autoVigorish = validFlag(s.autoVigorish) ? s.autoVigorish : defaults.autoVigorish;
   checked.previousGamesUsed =
       inRange(s.previousGamesUsed, FEWEST_PREVIOUS_GAMES, MOST_PREVIOUS_GAMES)

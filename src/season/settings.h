@@ -18,14 +18,16 @@ inline constexpr std::int16_t FIRST_COLOUR_SCHEME = 1;
 inline constexpr std::int16_t LAST_COLOUR_SCHEME = 7;
 inline constexpr std::int16_t FEWEST_PREVIOUS_GAMES = 4;
 inline constexpr std::int16_t MOST_PREVIOUS_GAMES = 11;
-// The rates automatic vigorish runs at, in tenths of a percent (100 is 10%), in the
-// order the vigorish list shows them.
-inline constexpr std::array<std::int16_t, 7> AUTO_VIG_RATES = {100, 90, 80, 70, 60, 50, 0};
+// The automatic vigorish rate, in tenths of a percent (100 is 10%). The vigorish
+// list offers 100, 90 ... 50 and 0, but any stored rate from 0 to 100 is kept as it
+// stands (45 stays 45; the settings window shows it as 4).
+inline constexpr std::int16_t LOWEST_VIG_RATE = 0;
+inline constexpr std::int16_t HIGHEST_VIG_RATE = 100;
 inline constexpr int TENTHS_PER_PERCENT = 10;
 
 struct Settings {
   std::int16_t colourScheme = 3;         // FIRST_COLOUR_SCHEME to LAST_COLOUR_SCHEME
-  std::int16_t autoVigRate = 100;        // one of AUTO_VIG_RATES
+  std::int16_t autoVigRate = 100;        // LOWEST_VIG_RATE to HIGHEST_VIG_RATE
   std::int16_t autoVigorish = FLAG_OFF;  // FLAG_ON automatic, FLAG_OFF manual
   std::int16_t previousGamesUsed = 11;   // FEWEST_PREVIOUS_GAMES to MOST_PREVIOUS_GAMES
   std::int16_t deleteImportFile = FLAG_OFF;

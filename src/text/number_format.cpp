@@ -66,8 +66,8 @@ MaskLayout readMask(std::string_view mask) {
     } else if (c == ',') {
       ++separatorCount;
       layout.integerPosition = true;
-    } else if (c == '.' && !layout.point) {
-      layout.point = true;
+    } else if (c == '.') {
+      layout.point = true;  // a second point changes nothing: the mask has one already
     } else {
       layout.valid = false;
     }

@@ -23,8 +23,10 @@ constexpr char THUMB = '\x08';  // a white bullet on a dark square
 
 constexpr int LOWEST_ENTRY_LIMIT = SCREEN_ROWS - 1;  // entries stay above this row
 constexpr std::uint32_t DOUBLE_CLICK_TICKS = 10;
-constexpr int REPEAT_DELAY_TICKS = 4;     // from the press to the first repeat
-constexpr int REPEAT_INTERVAL_TICKS = 1;  // between repeats
+// A held arrow steps once more than one tick has passed since its last step, and
+// the press that started it waits 4 ticks more: every second tick, the first 6 after.
+constexpr int REPEAT_INTERVAL_TICKS = 2;
+constexpr int REPEAT_DELAY_TICKS = REPEAT_INTERVAL_TICKS + 4;
 constexpr std::uint8_t FIRST_LETTER_KEY = 33;
 constexpr std::uint8_t LAST_LETTER_KEY = 122;
 

@@ -100,6 +100,60 @@ TEST_F(Help, MissingTextMissingTopicAndAnEmptyTopic) {
   EXPECT_FALSE(moreBelow(*run));
 }
 
+// ZEB.TXT as raw bytes, and an index naming topic 10 at `offset`.
+struct RawHelp : ::testing::Test {
+  testing::SeasonFolder folder;
+  TestRun run;
+
+  std::vector<std::string> topicLines(const std::string& text, std::int32_t offset = 0) {
+    HelpIndexEntry entry{offset, 10};
+    HelpIndexBytes index = encodeHelpIndexEntry(entry);
+    folder.writeFile(HELP_INDEX_FILE, {index.begin(), index.end()});
+    folder.writeFile(HELP_TEXT_FILE, {text.begin(), text.end()});
+    run.ctx.helpIndex = readHelpIndex();
+    return loadHelpTopic(run.ctx, 10);
+  }
+};
+
+TEST_F(RawHelp, TheLineRulesOfTheTextFile) {
+  const std::string full(512, 'x');
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;  // before the "|" line
+  };
+  for (const Case& c : {
+           Case{"CR LF ends a line", "one\r\ntwo\r\n|", {"one", "two"}},
+           Case{"a lone CR still skips the byte after it", "ab\rXcd\r\n|", {"ab", "cd"}},
+           Case{"512 characters: the line and an empty one",
+                full + "\r\nnext\r\n|",
+                {full, "", "next"}},
+           Case{"513 characters: the last one starts the next line", full + "y\r\n|", {full, "y"}},
+           Case{"Ctrl-Z at a line's end is dropped", "end\x1a\r\n|", {"end"}},
+       }) {
+    EXPECT_EQ(topicLines(c.text), c.lines) << c.name;
+  }
+  std::vector<std::string> cut = topicLines("ab\r");
+  ASSERT_EQ(cut.size(), static_cast<std::size_t>(HELP_MAX_LINES)) << "a CR at the very end";
+  EXPECT_EQ(cut[0], "ab");
+  EXPECT_EQ(cut[1], "") << "past the end a line reads as empty";
+}
+
+TEST_F(RawHelp, ATopicOutsideTheTextHasNoHelp) {
+  std::vector<std::string> noHelp(3);
+  noHelp.push_back(" No Help Is Available For This Screen.");
+  struct Case {
+    const char* name;
+    std::string text;
+    std::int32_t offset;
+  };
+  for (const Case& c :
+       {Case{"an empty text file", "", 0}, Case{"a cut text file", "abc\r\n", 9},
+        Case{"an offset at the end", "abc\r\n", 5}, Case{"a negative offset", "abc\r\n|", -1}}) {
+    EXPECT_EQ(topicLines(c.text, c.offset), noHelp) << c.name;
+  }
+}
+
 TEST_F(Help, AnyOtherKeyClosesAndTheScreenComesBack) {
   useTopics({{10, numberedLines(30)}});
   for (Key closing : {keys::Esc, keys::F1, keys::Left, Key::character('a')}) {

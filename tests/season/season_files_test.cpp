@@ -90,9 +90,21 @@ TEST(Settings, EmptyFileGivesDefaultsAndBadValuesTheirDefault) {
   EXPECT_EQ(readSettings(config), chosen);
 
   std::vector<std::uint8_t> bad(10);
-  for (int r = 0; r < 5; ++r) putInt16(bad.data() + 2 * r, 99);
+  for (int r = 0; r < 5; ++r) putInt16(bad.data() + 2 * r, 999);
   folder.writeFile(CONFIG_FILE, bad);
   EXPECT_EQ(readSettings(config), Settings{});
+}
+
+TEST(Settings, AnyVigorishRateFromZeroToAHundredIsKept) {
+  struct Case {
+    std::int16_t stored, read;
+  };
+  for (Case c : {Case{0, 0}, Case{45, 45}, Case{50, 50}, Case{99, 99}, Case{100, 100},
+                 Case{101, 100}, Case{-1, 100}, Case{32767, 100}, Case{-32768, 100}}) {
+    Settings stored;
+    stored.autoVigRate = c.stored;
+    EXPECT_EQ(withinRanges(stored).autoVigRate, c.read) << c.stored;
+  }
 }
 
 TEST(TeamsAndHelp, NamesKeepTheirBlanksAndTheIndexDropsAPartialEntry) {
@@ -111,6 +123,46 @@ TEST(TeamsAndHelp, NamesKeepTheirBlanksAndTheIndexDropsAPartialEntry) {
   ASSERT_EQ(entries.size(), 100u);
   EXPECT_EQ(entries[0].topic, 10);
   EXPECT_EQ(entries[99].topic, 260);
+}
+
+TEST(TeamsAndHelp, AnIndexTooShortForAnEntryIsEmptyAndAHugeOneStopsAtTheBound) {
+  SeasonFolder folder;
+  struct Case {
+    std::size_t bytes, entries;
+  };
+  const std::size_t most = static_cast<std::size_t>(HELP_INDEX_MOST_ENTRIES);
+  for (Case c : {Case{0, 0}, Case{5, 0}, Case{6, 1}, Case{6 * most, most},
+                 Case{6 * most + 6 * 100 + 3, most}}) {
+    folder.writeFile(HELP_INDEX_FILE, std::vector<std::uint8_t>(c.bytes, 7));
+    EXPECT_EQ(readHelpIndex().size(), c.entries) << c.bytes << " bytes";
+  }
+}
+
+TEST(DataFile, ZeroLengthReadsAndWritesAreNone) {
+  SeasonFolder folder;
+  folder.writeFile(HELP_INDEX_FILE, {});
+  DataFile empty(HELP_INDEX_FILE, FileAccess::ReadWrite);
+  std::vector<std::uint8_t> nothing;
+  empty.read(0, nothing);
+  empty.read(1000, nothing);
+  empty.write(10, nothing);
+  EXPECT_EQ(empty.length(), 0) << "an empty write past the end does not grow the file";
+}
+
+TEST(SeasonFiles, TheReadingOpenReadsBothSeasonsAndRefusesWrites) {
+  SeasonFolder folder;
+  folder.writeMinimalSeason(940904);
+  GameRecord game{3, 5, 21, 120, 230, 2, 28, 24, 140, 210, 1, -35};
+  folder.setSlot(28, 2, game);
+  folder.setSlot(28, 2, game, /*lastSeason=*/true);
+  std::vector<std::uint8_t> before = folder.readFile(SCHEDULE_FILE);
+  SeasonFile schedule = openSeasonForReading(Season::This);
+  EXPECT_EQ(readSlot(schedule, 28, 2), game);
+  EXPECT_EQ(readWeekDates(schedule)[5], 941002);
+  EXPECT_THROW(writeSlot(schedule, 28, 2, GameRecord{}), DataFileError);
+  EXPECT_THROW(writeHomeField(schedule, 1, 3), DataFileError);
+  EXPECT_EQ(folder.readFile(SCHEDULE_FILE), before);
+  EXPECT_EQ(readSlot(openSeasonForReading(Season::Last), 28, 2), game);
 }
 
 TEST(DataFile, AMissingFileIsAnErrorNamingIt) {

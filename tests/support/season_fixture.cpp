@@ -80,7 +80,7 @@ void SeasonFolder::patch(const std::string& name, long offset,
                          const std::vector<std::uint8_t>& bytes) {
   std::vector<std::uint8_t> file = readFile(name);
   if (file.size() < static_cast<std::size_t>(offset) + bytes.size())
-    file.resize(offset + bytes.size());
+    file.resize(static_cast<std::size_t>(offset) + bytes.size());
   std::copy(bytes.begin(), bytes.end(), file.begin() + offset);
   writeFile(name, file);
 }

@@ -58,6 +58,9 @@ TEST(NumberFormat, SinglePrecisionValuesThroughEveryMask) {
            {12.5f, "$$**###.##", "****$12.50"},
            {-0.5f, "**#.##", "*-0.50"},
            {1234.5f, "**##,###.##", "***1,234.50"},
+           // a second point: the mask has its point from the first on
+           {5, "##.#.#", "  5.00"},
+           {-1.25f, "#.#.#", "-1.25"},
            // no integer position
            {0.5f, ".##", ".50"},
            {0.995f, ".##", "%00"},
@@ -67,7 +70,6 @@ TEST(NumberFormat, SinglePrecisionValuesThroughEveryMask) {
            {5, "$###", "%%%%"},
            {5, "*###", "%%%%"},
            {5, "#x#", "%%%"},
-           {5, "#.#.#", "%%%%%"},
            {5, "", ""},
        }) {
     EXPECT_EQ(formatNumber(c.number, c.mask), c.text) << c.number << " with " << c.mask;

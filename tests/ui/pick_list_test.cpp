@@ -289,13 +289,13 @@ TEST_F(PickListTest, DraggingOverTheEntriesMovesTheHighlight) {
   EXPECT_EQ(list.action, PollAction::Poll) << "a single click only highlights";
 }
 
-TEST_F(PickListTest, HoldingTheDownArrowRepeatsAfterFourTicksThenEveryTick) {
+TEST_F(PickListTest, HoldingTheDownArrowRepeatsSixTicksAfterThePressThenEverySecondTick) {
   teamList();
   open();
-  run.console.mousePress(TEAM_BOTTOM, TEAM_BAR).pause(6);
+  run.console.mousePress(TEAM_BOTTOM, TEAM_BAR).pause(10);
   std::vector<int> choices = pollScript();
   // The first step brings the highlight to the last row, the following ones scroll.
-  EXPECT_EQ(choices, (std::vector<int>{17, 17, 17, 17, 18, 19, 20}));
+  EXPECT_EQ(choices, (std::vector<int>{17, 17, 17, 17, 17, 17, 18, 18, 19, 19, 20}));
   EXPECT_EQ(text(TEAM_TOP, TEAM_TEXT, 7), "Team 04");
   run.console.mouseRelease(TEAM_BOTTOM, TEAM_BAR).pause(3);
   pollScript();
@@ -332,9 +332,9 @@ TEST_F(PickListTest, AHeldPressWaitsTickByTickUntilItsReleaseOrTheClose) {
 TEST_F(PickListTest, TheUpArrowFirstBringsTheHighlightToTheTop) {
   teamList(28);
   open();
-  run.console.mousePress(TEAM_TOP, TEAM_BAR).pause(4);
+  run.console.mousePress(TEAM_TOP, TEAM_BAR).pause(6);
   std::vector<int> choices = pollScript();
-  EXPECT_EQ(choices, (std::vector<int>{12, 12, 12, 12, 11}));
+  EXPECT_EQ(choices, (std::vector<int>{12, 12, 12, 12, 12, 12, 11}));
 }
 
 TEST_F(PickListTest, TheThumbDragsAndTheTrackPages) {

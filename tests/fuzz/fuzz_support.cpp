@@ -1,0 +1,56 @@
+#include "fuzz/fuzz_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace tallyhawk::fuzz {
+
+testing::SeasonFolder& folder() {
+  // Destroyed at exit, which takes the folder away.
+  static std::unique_ptr<testing::SeasonFolder> made = [] {
+    auto f = std::make_unique<testing::SeasonFolder>();
+    f->writeMinimalSeason();
+    return f;
+  }();
+  return *made;
+}
+
+void writeInput(const std::string& name, Bytes input) {
+  folder().writeFile(name, {input.begin(), input.end()});
+}
+
+std::vector<std::uint8_t> bytesAt(Bytes input, long offset, std::size_t length) {
+  std::vector<std::uint8_t> bytes(length, 0);
+  for (std::size_t i = 0; i < length; ++i) {
+    std::size_t at = static_cast<std::size_t>(offset) + i;
+    if (offset >= 0 && at < input.size()) bytes[i] = input[at];
+  }
+  return bytes;
+}
+
+int choiceByte(Bytes input, long offset) {
+  std::size_t at = static_cast<std::size_t>(offset);
+  return at < input.size() ? input[at] : static_cast<int>(input.size() % 256);
+}
+
+void promise(bool kept, const char* what) {
+  if (kept) return;
+  std::fprintf(stderr, "broken promise: %s\n", what);
+  std::abort();
+}
+
+const TeamNames& minimalTeamNames() {
+  static const TeamNames names = [] {
+    TeamNames made;
+    for (int t = 1; t <= TEAM_COUNT; ++t) {
+      std::string name = "Team " + std::to_string(t);
+      name.resize(13, ' ');
+      made[static_cast<std::size_t>(t - 1)] = name;
+    }
+    return made;
+  }();
+  return names;
+}
+
+}  // namespace tallyhawk::fuzz
