@@ -53,12 +53,13 @@ void printRowText(Context& ctx, int row, const std::string& text) {
 }  // namespace
 
 std::int32_t betsOfWeek(const DataFile& bets, int week) {
-  std::int32_t total = 0;
+  // Summed wide: only a damaged file holds enough bets to pass the 32-bit total.
+  std::int64_t total = 0;
   for (int n = 1, count = betCount(bets); n <= count; ++n) {
     BetRecord bet = readBet(bets, n);
     if (bet.week == week) total += bet.amount;
   }
-  return total;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
 std::string spreadRowText() {
