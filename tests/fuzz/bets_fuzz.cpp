@@ -1,11 +1,14 @@
 // BETS94P.DAT as any bytes, through its readers: the count and the records, the sum
-// of the week's bets the game board shows, and the settlement of a game, whose
+// of the week's bets the game board shows, the report rows and the year-to-date
+// sums, and the settlement of a game, whose
 // rewrite must leave every bet that is not the game's byte for byte. The game
 // settled is taken from the first record: its week, its two teams as the home and
 // visiting team, its points as the final score.
 #include "entry/settle_game.h"
 #include "fuzz/fuzz_support.h"
 #include "predict/game_screen.h"
+#include "reports/report_lines.h"
+#include "reports/year_to_date.h"
 #include "season/season_files.h"
 
 namespace tallyhawk::fuzz {
@@ -32,6 +35,22 @@ void checkWeekSum(const DataFile& bets) {
     if (bet.week == first.week) sum += bet.amount;
   }
   promise(betsOfWeek(bets, first.week) == sum, "the week's amounts, deleted bets too");
+}
+
+// A sound bet's row is 66 characters; any other is named damaged, never shown.
+void checkReport(const DataFile& bets) {
+  TeamNames names;
+  names.fill(std::string(TEAM_NAME_SIZE, 'N'));
+  for (int n = 1; n <= betCount(bets); ++n) {
+    BetRecord bet = readBet(bets, n);
+    std::string row = betRow(bet, n, names);
+    bool damaged = row.find(" Is Damaged") != std::string::npos;
+    promise(damaged != betIsSound(bet), "a row is a bet or says the record is damaged");
+    promise(damaged || row.size() == 66, "a bet row is 66 characters");
+  }
+  for (const std::string& line : yearToDateLines(sumSettledBets(bets))) {
+    promise(line.size() <= 80, "a year-to-date line fits the screen");
+  }
 }
 
 void checkSettlement(Bytes input) {
@@ -83,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DataFile bets(BETS_FILE, FileAccess::ReadOnly);
     checkRecords(bets, input);
     checkWeekSum(bets);
+    checkReport(bets);
   }
   checkSettlement(input);
   return 0;

@@ -1,10 +1,11 @@
 // PICKS94P.DAT as any bytes, through its readers: the count and the records, the
-// search for a week's pick of a team, the rewrite of a game's pick by the prediction
-// and the settlement of a game. Each rewrite must leave every other pick byte for
-// byte. The game is taken from the first record: its week, its teams and points.
+// search for a week's pick of a team, the report rows, the rewrite of a game's pick by the
+// prediction and the settlement of a game. Each rewrite must leave every other pick byte for byte.
+// The game is taken from the first record: its week, its teams and points.
 #include "entry/settle_game.h"
 #include "fuzz/fuzz_support.h"
 #include "predict/pick_record.h"
+#include "reports/report_lines.h"
 #include "season/season_files.h"
 
 namespace tallyhawk::fuzz {
@@ -28,6 +29,18 @@ void checkRecords(Bytes input) {
             "a pick is its 20 bytes, zeros past the end");
   }
   promise(readPick(picks, 0) == PickRecord{}, "no pick before record 1");
+}
+
+// A sound pick's row is at most 66 characters; any other is named damaged.
+void checkReport(const std::vector<PickRecord>& records) {
+  TeamNames names;
+  names.fill(std::string(TEAM_NAME_SIZE, 'N'));
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    std::string row = pickRow(records[i], static_cast<int>(i) + 1, names);
+    bool damaged = row.find(" Is Damaged") != std::string::npos;
+    promise(damaged != pickIsSound(records[i]), "a row is a pick or says it is damaged");
+    promise(row.size() <= 66, "a pick row fits its report");
+  }
 }
 
 void checkFind(const PickRecord& game) {
@@ -92,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkRecords(input);
   std::vector<PickRecord> records = allPicks();
   PickRecord first = records.empty() ? PickRecord{} : records.front();
+  checkReport(records);
   checkFind(first);
   checkSettlement(first, length);
   writeInput(PICKS_FILE, input);
