@@ -41,6 +41,7 @@ class DataFile {
   long recordCount(int recordLength) const { return length() / recordLength; }
 
   void read(long offset, std::span<std::uint8_t> out) const;  // zero-filled past the end
+  // One write of the whole record at its offset; a short write is a DataFileError.
   void write(long offset, std::span<const std::uint8_t> data);
 
  private:
