@@ -2,8 +2,10 @@
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
 # man-db and mandoc check the manual page; dpkg-dev (dpkg-shlibdeps) and file let
-# CPack state the Debian package's library dependencies.
-packages=(g++ make cmake ninja-build libncurses-dev libgtest-dev tmux man-db mandoc dpkg-dev file)
+# CPack state the Debian package's library dependencies; strace lets the kill test
+# stop the program at its very writes.
+packages=(g++ make cmake ninja-build libncurses-dev libgtest-dev tmux strace man-db mandoc dpkg-dev
+  file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
