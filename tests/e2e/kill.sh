@@ -225,15 +225,16 @@ can_trace() { command -v strace >/dev/null && strace -o /dev/null true 2>/dev/nu
 # The calls a traced whole session made, one name a line, in order.
 calls_made() { grep -oE '^[a-z0-9_]+\(' "$CALLS_LOG" | tr -d '('; }
 
-# The numbers 0 to N-1 in a seeded order, one a line.
-shuffled() {
-  local order=() i j t
-  for ((i = 0; i < $1; i++)); do order+=("$i"); done
+# SHUFFLED: the numbers 0 to N-1 in a seeded order. Not run in a subshell, where
+# bash would seed RANDOM afresh.
+shuffle() {
+  local i j t
+  SHUFFLED=()
+  for ((i = 0; i < $1; i++)); do SHUFFLED+=("$i"); done
   for ((i = $1 - 1; i > 0; i--)); do
     j=$((RANDOM % (i + 1)))
-    t=${order[i]} && order[i]=${order[j]} && order[j]=$t
+    t=${SHUFFLED[i]} && SHUFFLED[i]=${SHUFFLED[j]} && SHUFFLED[j]=$t
   done
-  printf '%s\n' "${order[@]}"
 }
 
 # session NAME DATE SCRIPT CHANGES: its before-image (NAME_season makes it), its
@@ -267,7 +268,8 @@ session() {
   [ -n "$traced" ] || { echo "$name: strace cannot trace here: no kills at the program's calls"; return; }
   mapfile -t calls < <(calls_made)
   [ ${#calls[@]} -gt 0 ] || e2e_fail "$name: the session made none of the calls $TRACED_CALLS"
-  for index in $(shuffled ${#calls[@]} | head -n "$CALL_KILLS"); do
+  shuffle ${#calls[@]}
+  for index in "${SHUFFLED[@]:0:CALL_KILLS}"; do
     call=${calls[index]}
     n=$(printf '%s\n' "${calls[@]:0:index+1}" | grep -cx "$call")  # its number among its kind
     killed=$(e2e_season "$before")
