@@ -35,7 +35,7 @@ void confirmExit(Context& ctx) {
 
 void exitSystem(Context& ctx) {
   drawOpeningScreen(ctx);
-  if (ctx.config) writeSettings(*ctx.config, ctx.settings);
+  if (ctx.config) writeSettings(ctx.settings);
   ctx.console.setPrintScreen(true);
   clockStop(ctx);
   ctx.config.reset();

@@ -78,14 +78,16 @@ void DataFile::read(long offset, std::span<std::uint8_t> out) const {
 
 void DataFile::write(long offset, std::span<const std::uint8_t> data) {
   if (data.empty()) return;
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done,
-                         static_cast<off_t>(offset + static_cast<long>(done)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) fail("Cannot Be Written");
-    done += static_cast<std::size_t>(n);
-  }
+  // One call for the whole record, so that a program stopped at any moment leaves
+  // each record as it was or as it became, never half of each. An interrupted call
+  // wrote nothing and is made again.
+  ssize_t n;
+  do {
+    n = ::pwrite(fd_, data.data(), data.size(), static_cast<off_t>(offset));
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) fail("Cannot Be Written");
+  if (static_cast<std::size_t>(n) != data.size())
+    throw DataFileError(name_, "Cannot Be Written: the record was cut short");
 }
 
 }  // namespace tallyhawk

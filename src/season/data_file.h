@@ -42,6 +42,7 @@ class DataFile {
 
   // A read is zero-filled past the end; an empty span reads or writes nothing.
   void read(long offset, std::span<std::uint8_t> out) const;
+  // One write of the whole record at its offset; a short write is a DataFileError.
   void write(long offset, std::span<const std::uint8_t> data);
 
  private:

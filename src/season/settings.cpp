@@ -3,6 +3,7 @@
 #include "season/settings.h"
 
 #include "season/byte_order.h"
+#include "season/file_replace.h"
 
 namespace tallyhawk {
 namespace {
@@ -65,8 +66,8 @@ Settings readSettings(const DataFile& config) {
   return withinRanges(decodeSettings(bytes));
 }
 
-void writeSettings(DataFile& config, const Settings& settings) {
-  config.write(0, encodeSettings(settings));
+void writeSettings(const Settings& settings) {
+  replaceFile(CONFIG_FILE, encodeSettings(settings));
 }
 
 }  // namespace tallyhawk

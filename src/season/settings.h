@@ -44,6 +44,7 @@ Settings withinRanges(const Settings& settings);
 
 // The defaults for an empty file; a value out of its range gives its default.
 Settings readSettings(const DataFile& config);
-void writeSettings(DataFile& config, const Settings& settings);
+// CONFIG.DAT replaced whole (see file_replace.h): a kill leaves the old or the new.
+void writeSettings(const Settings& settings);
 
 }  // namespace tallyhawk

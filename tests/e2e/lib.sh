@@ -41,7 +41,10 @@ _e2e_terminal_type() {
   if infocmp tmux-256color >/dev/null 2>&1; then echo tmux-256color; else echo screen-256color; fi
 }
 
+# The server stays when its last session goes: a script that starts the program
+# again and again would otherwise now and then meet a server on its way out.
 cat >"$E2E_DIR/tmux.conf" <<CONF
+set -s exit-empty off
 set -g status off
 set -g escape-time 0
 set -g default-terminal $(_e2e_terminal_type)

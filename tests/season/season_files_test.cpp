@@ -85,8 +85,9 @@ TEST(Settings, EmptyFileGivesDefaultsAndBadValuesTheirDefault) {
   DataFile config = openConfig();
   EXPECT_EQ(readSettings(config), Settings{});
   Settings chosen{7, 50, -1, 4, -1};
-  writeSettings(config, chosen);
+  writeSettings(chosen);
   EXPECT_EQ(folder.readFile(CONFIG_FILE).size(), 10u);
+  config = openConfig();  // the file was replaced; the open one is the old file
   EXPECT_EQ(readSettings(config), chosen);
 
   std::vector<std::uint8_t> bad(10);
