@@ -145,7 +145,7 @@ TEST(WatchfulConsole, ALoopThatNeverReadsInputAgainIsStopped) {
   console.keys("x");
   Screen screen;
   for (int i = 0; i < 1000; ++i) console.present(screen);
-  console.readKey();
+  console.readKey(WaitLimit::Input);
   for (long i = 0; i < WatchfulConsole::CALLS_WITHOUT_INPUT; ++i) console.waitForTick();
   EXPECT_THROW(console.present(screen), testing::NoInputRead);
 }

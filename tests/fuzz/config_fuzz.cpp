@@ -40,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::span<const std::uint8_t, SETTINGS_FILE_SIZE>(bytes.data(), SETTINGS_FILE_SIZE));
   if (size > 0 && withinRanges(stored) == stored) promise(read == stored, "a value in range kept");
   promise(withinRanges(read) == read, "what was read is in range");
-  writeSettings(config, read);
-  promise(readSettings(config) == read, "written settings read back");
-  promise(config.length() == std::max<long>(static_cast<long>(size), SETTINGS_FILE_SIZE),
-          "the five records are written over the first ten bytes");
+  writeSettings(read);
+  DataFile written = openConfig();
+  promise(readSettings(written) == read, "written settings read back");
+  promise(written.length() == SETTINGS_FILE_SIZE, "the file is replaced by the five records");
   return 0;
 }

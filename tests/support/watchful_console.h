@@ -22,9 +22,9 @@ class WatchfulConsole : public HeadlessConsole {
   // thousand bytes), far fewer than a spinning loop makes in a second.
   static constexpr long CALLS_WITHOUT_INPUT = 1'000'000;
 
-  Key readKey() override {
+  Key readKey(WaitLimit limit) override {
     calls_ = 0;
-    return HeadlessConsole::readKey();
+    return HeadlessConsole::readKey(limit);
   }
   bool keyPending() override {
     count();
