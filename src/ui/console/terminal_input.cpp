@@ -2,7 +2,9 @@
 
 #include <curses.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "ui/console/terminal_keys.h"
 
@@ -174,14 +176,23 @@ bool TerminalInput::keyWaiting() {
 }
 
 bool TerminalInput::takeResize() {
-  auto firstNew = static_cast<std::ptrdiff_t>(kept_.size());
-  readArrived();
   bool resized = false;
-  for (auto it = kept_.begin() + firstNew; it != kept_.end();) {
-    resized = resized || it->kind == InputEvent::Kind::Resize;
-    it = it->kind == InputEvent::Kind::KeyPress ? it + 1 : kept_.erase(it);
+  auto firstNew = static_cast<std::ptrdiff_t>(kept_.size());
+  while (readArrived()) {
+    for (auto it = kept_.begin() + firstNew; it != kept_.end(); ++it) {
+      resized = resized || it->kind == InputEvent::Kind::Resize;
+    }
+    kept_.erase(kept_.begin() + firstNew, kept_.end());
   }
   return resized;
+}
+
+void TerminalInput::dropSinceResize() {
+  auto lastResize = std::find_if(kept_.rbegin(), kept_.rend(), [](const InputEvent& event) {
+    return event.kind == InputEvent::Kind::Resize;
+  });
+  auto from = lastResize == kept_.rend() ? kept_.begin() : std::prev(lastResize.base());
+  kept_.erase(from, kept_.end());
 }
 
 }  // namespace tallyhawk
