@@ -30,7 +30,10 @@ E2E_STATUS="$E2E_DIR/exit-status"
 
 _e2e_tmux() { timeout 10 tmux -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" "$@"; }
 
+# A program still running is asked to end first: one under `script` has a terminal
+# of its own and would outlive the server.
 _e2e_cleanup() {
+  e2e_running 2>/dev/null && kill -s TERM "$(e2e_pid 2>/dev/null)" 2>/dev/null
   tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
   rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$E2E_SOCKET"
   rm -rf "$E2E_DIR"

@@ -38,11 +38,9 @@ check() {
   [ "$setting" = - ] || settings+=("$setting")
   rm -f "$out"
   e2e_start "$dir" "${settings[@]}" -- bash "$E2E_DIR/case.sh" "$result" "$command"
-  local problems=()
-  if ! e2e_wait_exit; then
-    problems+=("still running")
-    e2e_signal KILL 2>/dev/null
-  fi
+  local problems=() screen
+  e2e_wait_exit || problems+=("still running")
+  screen=$(e2e_screen)
   local got_status=- took=- modes=-
   [ -e "$result" ] && read -r got_status took modes <"$result"
   local first
@@ -58,7 +56,7 @@ check() {
   e2e_terminal_restored || problems+=("terminal modes $(e2e_terminal_modes)")
   if [ ${#problems[@]} -gt 0 ]; then
     echo "FAIL $name: ${problems[*]}" >&2
-    e2e_screen | sed 's/^/  | /' >&2
+    sed 's/^/  | /' <<<"$screen" >&2
     failures=$((failures + 1))
   else
     echo "ok $name: status $got_status in $took ms: $first"

@@ -146,7 +146,6 @@ WaitEnd TerminalConsole::waitForInputUntil(SteadyTime deadline) {
 // and clicks that come while the window is too small were aimed at a picture the
 // user could not see: they are dropped, never acted on later.
 void TerminalConsole::waitForRoom() {
-  if (!screen_.roomy()) input_.dropSinceResize();
   while (!screen_.roomy() && !hungUp_) {
     screen_.showSizeRequest();
     pictureLost_ = false;

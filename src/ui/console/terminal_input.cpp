@@ -2,9 +2,7 @@
 
 #include <curses.h>
 
-#include <algorithm>
 #include <array>
-#include <iterator>
 
 #include "ui/console/terminal_keys.h"
 
@@ -185,14 +183,6 @@ bool TerminalInput::takeResize() {
     kept_.erase(kept_.begin() + firstNew, kept_.end());
   }
   return resized;
-}
-
-void TerminalInput::dropSinceResize() {
-  auto lastResize = std::find_if(kept_.rbegin(), kept_.rend(), [](const InputEvent& event) {
-    return event.kind == InputEvent::Kind::Resize;
-  });
-  auto from = lastResize == kept_.rend() ? kept_.begin() : std::prev(lastResize.base());
-  kept_.erase(from, kept_.end());
 }
 
 }  // namespace tallyhawk

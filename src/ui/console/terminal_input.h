@@ -39,9 +39,6 @@ class TerminalInput {
   // Reads all that has arrived and answers whether the window size changed. Keys and
   // mouse reports are dropped: they were typed blind, at the size request.
   bool takeResize();
-  // Drops what was kept since the last change of window size (everything, when none
-  // is kept): it came while the window was too small to show the picture.
-  void dropSinceResize();
 
  private:
   void skipControlSequence();
