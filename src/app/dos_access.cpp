@@ -1,6 +1,6 @@
 #include "app/dos_access.h"
 
-#include "ui/cells.h"
+#include <cstdint>
 
 namespace tallyhawk {
 namespace {
@@ -10,18 +10,11 @@ constexpr std::uint8_t BANNER_ATTR = 2;  // green on black
 
 }  // namespace
 
+// The console clears the terminal's own screen and writes the banner on its last row
+// before the shell starts; the screen record is left as it is, so the picture comes
+// back whole when the shell ends (the shell may start or not).
 void dosAccessCommand(Context& ctx) {
-  const Rect whole{1, 1, SCREEN_ROWS, SCREEN_COLS};
-  std::vector<Cell> saved = saveRect(ctx.screen, whole);
-  Cursor cursor = ctx.screen.cursor;
-  clearRect(ctx.screen, whole, ATTR_DOS_DEFAULT);
-  ctx.screen.cursor = {SCREEN_ROWS, 1, true, false};
-  putText(ctx.screen, SHELL_BANNER, BANNER_ATTR);
-  ctx.console.present(ctx.screen);
-  // When the shell cannot be started the screen simply comes back.
-  ctx.console.runShell(SHELL_BANNER);
-  restoreRect(ctx.screen, whole, saved);
-  ctx.screen.cursor = cursor;
+  ctx.console.runShell(SHELL_BANNER, BANNER_ATTR);
   ctx.console.present(ctx.screen);
 }
 

@@ -1,7 +1,8 @@
 // Tallyhawk's entry point: the command line first (help, version, a usage error and
-// the sample copy end here without touching the terminal), then the terminal
-// console, the run, and the way out. Every way out restores the terminal before a
-// message goes to standard error.
+// the sample copy end here without touching the terminal), then the check that there
+// is a terminal it can use (a refusal leaves it untouched), the terminal console, the
+// run, and the way out. Every way out restores the terminal before a message goes to
+// standard error.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "app/startup.h"
 #include "season/data_file.h"
 #include "session/context.h"
+#include "ui/console/terminal_check.h"
 #include "ui/console/terminal_console.h"
 
 namespace {
@@ -41,7 +43,11 @@ int main(int argc, char** argv) {
   Invocation invocation = parseInvocation(argumentWords(argc, argv), noColourWanted());
   if (std::optional<int> status = launchWithoutTerminal(invocation)) return *status;
 
-  std::unique_ptr<Console> console = makeTerminalConsole(invocation.switches.monochromeDisplay);
+  std::unique_ptr<Console> console;
+  if (std::optional<std::string> problem = terminalProblem()) {
+    return endWith(console, STATUS_PROBLEM, "ERROR:  " + *problem);
+  }
+  console = makeTerminalConsole(invocation.switches.monochromeDisplay);
   try {
     Context ctx(*console);
     runTallyhawk(ctx, invocation.switches);

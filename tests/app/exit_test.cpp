@@ -65,6 +65,7 @@ TEST_F(Exit, DosAccessRunsTheShellAndRestoresTheScreen) {
   dosAccessCommand(ctx);
   ASSERT_EQ(run.console.shellBanners.size(), 1u);
   EXPECT_EQ(run.console.shellBanners[0], "Type exit to return to Tallyhawk...");
+  EXPECT_EQ(run.console.shellBannerAttrs[0], 2) << "green on black";
   EXPECT_EQ(ctx.screen.cells, before.cells);
   run.console.shellStarts = false;
   dosAccessCommand(ctx);

@@ -30,7 +30,10 @@ E2E_STATUS="$E2E_DIR/exit-status"
 
 _e2e_tmux() { timeout 10 tmux -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" "$@"; }
 
+# A program still running is asked to end first: one under `script` has a terminal
+# of its own and would outlive the server.
 _e2e_cleanup() {
+  e2e_running 2>/dev/null && kill -s TERM "$(e2e_pid 2>/dev/null)" 2>/dev/null
   tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
   rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$E2E_SOCKET"
   rm -rf "$E2E_DIR"
@@ -84,7 +87,8 @@ e2e_season() {
 }
 
 # e2e_start FOLDER [VAR=value ...] -- COMMAND [ARGUMENT ...]
-# Starts the command in a detached 80x25 session, in FOLDER, with the settings given.
+# Starts the command in a detached session of E2E_COLUMNS x E2E_ROWS (80x25 unless
+# set), in FOLDER, with the settings given.
 e2e_start() {
   local dir=$1
   shift
@@ -97,7 +101,7 @@ e2e_start() {
   shift
   rm -f "$E2E_STATUS"
   _e2e_tmux kill-session -t "$E2E_SESSION" 2>/dev/null || true
-  _e2e_tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 -- \
+  _e2e_tmux new-session -d -s "$E2E_SESSION" -x "${E2E_COLUMNS:-80}" -y "${E2E_ROWS:-25}" -- \
     bash "$E2E_DIR/run.sh" "$E2E_STATUS" "$dir" "${settings[@]}" "$@"
 }
 
@@ -116,6 +120,11 @@ e2e_type() { _e2e_tmux send-keys -t "$E2E_SESSION" -l -- "$1"; }
 e2e_screen() { _e2e_tmux capture-pane -p -t "$E2E_SESSION"; }
 e2e_screen_colours() { _e2e_tmux capture-pane -p -e -t "$E2E_SESSION"; }  # with SGR sequences
 e2e_row() { e2e_screen | sed -n "${1}p"; }  # row 1-25
+# The screen with lines the terminal wrapped joined again, blank lines at the end dropped.
+e2e_lines() {
+  _e2e_tmux capture-pane -p -J -t "$E2E_SESSION" |
+    awk '{ line[NR] = $0 } NF { last = NR } END { for (i = 1; i <= last; i++) print line[i] }'
+}
 
 # Waits until the text is on screen; 1 after the time-out (seconds, default E2E_TIMEOUT).
 e2e_wait_for() {
@@ -165,6 +174,17 @@ e2e_terminal_modes() {
 
 # True when the terminal is back in its normal mode: main screen, mouse off, cursor on.
 e2e_terminal_restored() { [ "$(e2e_terminal_modes)" = "alternate=0 mouse=0 cursor=1" ]; }
+
+# The pane's keyboard modes (stty -a of its terminal), for a look after the program.
+e2e_keyboard_modes() {
+  stty -a -F "$(_e2e_tmux display-message -p -t "$E2E_SESSION" '#{pane_tty}')"
+}
+# True when the keyboard is back in line mode with echo, as a shell needs it.
+e2e_keyboard_restored() {
+  local modes
+  modes=$(e2e_keyboard_modes) || return 1
+  grep -qE '(^| )icanon( |$)' <<<"$modes" && grep -qE '(^| )echo( |$)' <<<"$modes"
+}
 
 # A left click at a cell (row, column from 1), as the terminal reports it in the X10
 # mouse encoding that tmux's terminal types use: a press, then a release.

@@ -93,8 +93,9 @@ class Console {
   virtual void setPrinterTimeout(int count) = 0;
 
   // Runs the user's command interpreter in the current directory, with the terminal
-  // in its normal mode, after showing `banner`; false when it could not be started.
-  virtual bool runShell(const std::string& banner) = 0;
+  // in its normal mode, cleared, and `banner` in `attr` on its last row; false when it
+  // could not be started. The next present draws the whole screen again.
+  virtual bool runShell(const std::string& banner, std::uint8_t attr) = 0;
 
   // File probes in the current directory.
   virtual bool fileExists(const std::string& name) = 0;

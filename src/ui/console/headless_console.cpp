@@ -129,8 +129,9 @@ void HeadlessConsole::setPrinterTimeout(int count) {
   printerTimeoutsSet.push_back(count);
 }
 
-bool HeadlessConsole::runShell(const std::string& banner) {
+bool HeadlessConsole::runShell(const std::string& banner, std::uint8_t attr) {
   shellBanners.push_back(banner);
+  shellBannerAttrs.push_back(attr);
   return shellStarts;
 }
 

@@ -75,6 +75,7 @@ class HeadlessConsole : public Console {
   int printerJobsCancelled = 0;
   std::vector<int> printerTimeoutsSet;  // every busy time-out count set, in order
   std::vector<std::string> shellBanners;
+  std::vector<std::uint8_t> shellBannerAttrs;  // one per banner
   bool numLock = false;
   bool printScreen = true;
   int printerTimeoutCount = 20;
@@ -102,7 +103,7 @@ class HeadlessConsole : public Console {
   void printerCancelJob() override { ++printerJobsCancelled; }
   int printerTimeout() override { return printerTimeoutCount; }
   void setPrinterTimeout(int count) override;
-  bool runShell(const std::string& banner) override;
+  bool runShell(const std::string& banner, std::uint8_t attr) override;
   bool fileExists(const std::string& name) override { return fileExistsOnDisk(name); }
   bool driveWritable() override;
 

@@ -18,7 +18,6 @@
 
 #include <curses.h>
 
-#include "text/cp437.h"
 #include "ui/console/terminal_clock.h"
 #include "ui/console/terminal_input.h"
 #include "ui/console/terminal_printer.h"
@@ -38,13 +37,6 @@ bool quietWanted() {
   return quiet != nullptr && std::strcmp(quiet, "1") == 0;
 }
 
-// Text for the normal screen, every byte a printable character.
-std::string plainText(const std::string& text) {
-  std::string plain;
-  for (char c : text) plain += asciiStandIn(static_cast<std::uint8_t>(c));
-  return plain;
-}
-
 Nanoseconds until(SteadyTime deadline) {
   return std::chrono::duration_cast<Nanoseconds>(deadline - std::chrono::steady_clock::now());
 }
@@ -55,7 +47,6 @@ class TerminalConsole final : public Console {
       : printer_(printerDestination(std::getenv("TALLYHAWK_PRINTER")),
                  printerCharset(std::getenv("TALLYHAWK_PRINTER_CHARSET"))),
         quiet_(quietWanted()) {
-    catchTerminalSignals();
     screen_.start(monochrome);
     mouse_.moveTo(1, 1);
   }
@@ -100,7 +91,7 @@ class TerminalConsole final : public Console {
   int printerTimeout() override { return printer_.timeout; }
   void setPrinterTimeout(int count) override { printer_.timeout = count; }
 
-  bool runShell(const std::string& banner) override;
+  bool runShell(const std::string& banner, std::uint8_t attr) override;
 
   bool fileExists(const std::string& name) override { return fileExistsOnDisk(name); }
   bool driveWritable() override { return currentDirectoryWritable(); }
@@ -151,7 +142,9 @@ WaitEnd TerminalConsole::waitForInputUntil(SteadyTime deadline) {
   return end;
 }
 
-// A terminal that went away has no room to wait for: that ends the wait too.
+// A terminal that went away has no room to wait for: that ends the wait too. Keys
+// and clicks that come while the window is too small were aimed at a picture the
+// user could not see: they are dropped, never acted on later.
 void TerminalConsole::waitForRoom() {
   while (!screen_.roomy() && !hungUp_) {
     screen_.showSizeRequest();
@@ -224,10 +217,9 @@ void TerminalConsole::waitForTick() {
   }
 }
 
-bool TerminalConsole::runShell(const std::string& banner) {
+bool TerminalConsole::runShell(const std::string& banner, std::uint8_t attr) {
   suspendTerminal();
-  std::printf("%s\n", plainText(banner).c_str());
-  std::fflush(stdout);
+  screen_.showShellBanner(banner, attr);
   bool started = runInForeground({userShell()}).has_value();
   resumeTerminal();
   screen_.redrawAll();
@@ -236,11 +228,13 @@ bool TerminalConsole::runShell(const std::string& banner) {
 
 }  // namespace
 
+// The signals are caught before curses mode begins, so none of them can end the
+// program between the terminal's change of modes and the handlers that undo it.
 std::unique_ptr<Console> makeTerminalConsole(bool monochrome) {
+  catchTerminalSignals();
   if (!startTerminal()) {
-    const char* term = std::getenv("TERM");
-    std::fprintf(stderr, "tallyhawk: cannot use the terminal \"%s\" (TERM)\n",
-                 term != nullptr ? term : "");
+    releaseTerminalSignals();
+    std::fputs("ERROR:  Tallyhawk cannot use the terminal (TERM)\n", stderr);
     std::exit(EXIT_FAILURE);
   }
   return std::make_unique<TerminalConsole>(monochrome);

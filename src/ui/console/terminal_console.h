@@ -8,10 +8,10 @@
 
 namespace tallyhawk {
 
-// Takes over the terminal until the console is destroyed. When the terminal named
-// by TERM cannot be used, says so on standard error and ends the program, as a
-// curses program does. A monochrome console draws in intensity and reverse only, as
-// a monochrome display would, whatever colours the terminal has.
+// Takes over the terminal until the console is destroyed; terminalProblem
+// (terminal_check.h) has said the terminal can be used. Should curses refuse it all
+// the same, says so on standard error and ends the program. A monochrome console draws in intensity
+// and reverse only, as a monochrome display would, whatever colours the terminal has.
 std::unique_ptr<Console> makeTerminalConsole(bool monochrome);
 
 }  // namespace tallyhawk

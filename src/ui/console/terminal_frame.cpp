@@ -47,6 +47,32 @@ class FrameWriter {
     picture_.column = 0;
   }
 
+  // Cells' codes as their glyphs, from wherever the cursor is.
+  void glyphs(const std::string& cells) {
+    for (char c : cells) appendGlyph(out_, static_cast<std::uint8_t>(c));
+    picture_.row = 0;
+    picture_.column = 0;
+  }
+
+  void jump(int row, int column) {
+    if (codes_.moveTo) out_ += codes_.moveTo(row, column);
+    picture_.row = row;
+    picture_.column = column;
+  }
+
+  // Every attribute off: the terminal's own colours.
+  void plainRendition() {
+    const RenditionCodes& r = codes_.rendition;
+    out_ += r.combined ? "\033[" + r.reset + "m" : r.reset;
+    picture_.rendition.reset();
+  }
+
+  void raw(const std::string& bytes) {
+    out_ += bytes;
+    picture_.row = 0;
+    picture_.column = 0;
+  }
+
   // The last cell of the terminal is left alone where a glyph there would scroll it.
   bool drawable(int row, int column) const {
     bool last = row == layout_.rows && column == layout_.columns;
@@ -276,6 +302,23 @@ std::string messageBytes(TerminalPicture& picture, const std::string& text,
   std::string bytes = writer.take();
   forgetPicture(picture);
   picture.cursorLook = CursorLook::Hidden;
+  return bytes;
+}
+
+std::string shellBannerBytes(TerminalPicture& picture, const std::string& text, std::uint8_t attr,
+                             const TerminalCodes& codes, const TerminalLayout& layout) {
+  constexpr const char* NEXT_LINE = "\r\n";
+  forgetPicture(picture);
+  FrameWriter writer(picture, codes, layout);
+  writer.plainRendition();
+  writer.raw(codes.clearScreen);
+  writer.jump(layout.rows, 1);
+  writer.rendition(writer.look(attr));
+  writer.glyphs(text.substr(0, static_cast<std::size_t>(std::max(layout.columns, 0))));
+  writer.plainRendition();
+  writer.raw(NEXT_LINE);
+  std::string bytes = writer.take();
+  forgetPicture(picture);
   return bytes;
 }
 

@@ -50,4 +50,11 @@ std::string frameBytes(TerminalPicture& picture, const Screen& next, const Termi
 std::string messageBytes(TerminalPicture& picture, const std::string& text,
                          const TerminalCodes& codes, const TerminalLayout& layout);
 
+// For a program that takes the terminal next: the terminal cleared in its own
+// colours and one line of text in `attr` on its last row, then a new line (the
+// terminal scrolls by one) where that program starts to write. The cells are not
+// known afterwards.
+std::string shellBannerBytes(TerminalPicture& picture, const std::string& text, std::uint8_t attr,
+                             const TerminalCodes& codes, const TerminalLayout& layout);
+
 }  // namespace tallyhawk

@@ -174,12 +174,13 @@ bool TerminalInput::keyWaiting() {
 }
 
 bool TerminalInput::takeResize() {
-  auto firstNew = static_cast<std::ptrdiff_t>(kept_.size());
-  readArrived();
   bool resized = false;
-  for (auto it = kept_.begin() + firstNew; it != kept_.end();) {
-    resized = resized || it->kind == InputEvent::Kind::Resize;
-    it = it->kind == InputEvent::Kind::KeyPress ? it + 1 : kept_.erase(it);
+  auto firstNew = static_cast<std::ptrdiff_t>(kept_.size());
+  while (readArrived()) {
+    for (auto it = kept_.begin() + firstNew; it != kept_.end(); ++it) {
+      resized = resized || it->kind == InputEvent::Kind::Resize;
+    }
+    kept_.erase(kept_.begin() + firstNew, kept_.end());
   }
   return resized;
 }

@@ -1,7 +1,8 @@
 // What the terminal sends, one event at a time: a key, a mouse report or a change of
-// window size. Events read ahead (to answer whether a key is waiting, or while the
-// window is too small) are kept in order and come first. Nothing here waits for
-// input to arrive: the console waits first (see terminal_wait.h), then reads.
+// window size. Events read ahead (to answer whether a key is waiting) are kept in
+// order and come first; what arrives while the window is too small is dropped.
+// Nothing here waits for input to arrive: the console waits first (see
+// terminal_wait.h), then reads.
 //
 // Alt with a letter or digit arrives as Esc followed at once by the character: when
 // curses hands over an Esc, a character already behind it makes the pair one key.
@@ -35,8 +36,8 @@ class TerminalInput {
   InputEvent next();
   // The next event is a key; reads what has arrived, waits for nothing.
   bool keyWaiting();
-  // Reads what has arrived and answers whether the window size changed. Keys are kept
-  // for later; mouse reports, meaningless on the size request, are dropped.
+  // Reads all that has arrived and answers whether the window size changed. Keys and
+  // mouse reports are dropped: they were typed blind, at the size request.
   bool takeResize();
 
  private:

@@ -48,4 +48,10 @@ void TerminalScreen::showSizeRequest() {
   send(messageBytes(picture_, SIZE_REQUEST, codes_, layout_));
 }
 
+void TerminalScreen::showShellBanner(const std::string& text, std::uint8_t attr) {
+  layout_.rows = LINES;
+  layout_.columns = COLS;
+  send(shellBannerBytes(picture_, text, attr, codes_, layout_));
+}
+
 }  // namespace tallyhawk

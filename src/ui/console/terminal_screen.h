@@ -21,6 +21,8 @@ class TerminalScreen {
   void redrawAll() { forgetPicture(picture_); }  // the next present sends every cell
   void repaint();                                // shows the last screen again, every cell
   void showSizeRequest();                        // the one line asking for a larger window
+  // After curses mode ended: the cleared terminal with `text` in `attr` on its last row.
+  void showShellBanner(const std::string& text, std::uint8_t attr);
 
  private:
   void send(const std::string& bytes);

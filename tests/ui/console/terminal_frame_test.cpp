@@ -239,5 +239,29 @@ TEST(TerminalFrame, TheSizeRequestLeavesNothingKnown) {
   EXPECT_EQ(f.next().substr(0, 17), "^[0;37;40m<clear>") << "the next frame starts afresh";
 }
 
+TEST(TerminalFrame, TheShellBannerGoesOnTheTerminalsLastRowAndTheShellStartsBelowIt) {
+  constexpr std::uint8_t GREEN = 2;
+  struct Case {
+    int rows, columns;
+    Palette palette;
+    const char* text;
+    const char* bytes;
+  };
+  for (Case c : {
+           Case{25, 80, SIXTEEN, "Type exit", "^[0m<clear><25,1>^[0;32;40mType exit^[0m\r\n"},
+           {40, 100, SIXTEEN, "Type", "^[0m<clear><40,1>^[0;32;40mType^[0m\r\n"},
+           {25, 80, MONOCHROME, "Type", "^[0m<clear><25,1>^[0mType^[0m\r\n"},
+           {25, 6, SIXTEEN, "Type exit", "^[0m<clear><25,1>^[0;32;40mType e^[0m\r\n"},
+           {25, 80, SIXTEEN, "\x10\x1b", "^[0m<clear><25,1>^[0;32;40m\u25BA\u2190^[0m\r\n"},
+       }) {
+    Frames f;
+    f.layout = {c.rows, c.columns, true, c.palette};
+    f.afterFirst();
+    std::string bytes = readable(shellBannerBytes(f.picture, c.text, GREEN, f.codes, f.layout));
+    EXPECT_EQ(bytes, c.bytes) << c.rows << "x" << c.columns << " " << c.text;
+    EXPECT_FALSE(f.picture.cellsKnown) << "the picture is drawn whole afterwards";
+  }
+}
+
 }  // namespace
 }  // namespace tallyhawk
