@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "ui/console/console.h"
+#include "ui/console/terminal_signals.h"
 
 namespace tallyhawk {
 namespace {
@@ -72,13 +73,7 @@ void closeFrom(int first, int openMax) {
     _exit(EXEC_FAILED);
   }
   closeFrom(FIRST_PRIVATE_FD, openMax);
-  struct sigaction standard {};
-  standard.sa_handler = SIG_DFL;
-  sigemptyset(&standard.sa_mask);
-  for (int sig = 1; sig < NSIG; ++sig) sigaction(sig, &standard, nullptr);
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
+  defaultSignalsForChild();
   execv(SHELL, argv);
   _exit(EXEC_FAILED);
 }

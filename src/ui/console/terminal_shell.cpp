@@ -1,4 +1,5 @@
 #include "ui/console/terminal_shell.h"
+#include "ui/console/terminal_signals.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -42,13 +43,7 @@ class KeyboardSignalsIgnored {
 // In the child, between fork and exec: only async-signal-safe calls. An exec that
 // fails writes its errno down the pipe, which otherwise closes on exec.
 [[noreturn]] void execChild(char* const* argv, int reportFd) {
-  struct sigaction standard {};
-  standard.sa_handler = SIG_DFL;
-  sigemptyset(&standard.sa_mask);
-  for (int sig = 1; sig < NSIG; ++sig) sigaction(sig, &standard, nullptr);
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
+  defaultSignalsForChild();
   execvp(argv[0], argv);
   int error = errno;
   ssize_t ignored = write(reportFd, &error, sizeof error);

@@ -97,4 +97,14 @@ void stopProgram() {
   sigaction(SIGTSTP, &noting, nullptr);
 }
 
+void defaultSignalsForChild() {
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  for (int sig = 1; sig < NSIG; ++sig) sigaction(sig, &standard, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 }  // namespace tallyhawk

@@ -28,4 +28,8 @@ bool takeStopRequest();  // true once after each SIGTSTP
 // where the system does not stop it, as in an orphaned process group).
 void stopProgram();
 
+// In a child between fork and exec (async-signal-safe): every signal back to its
+// default and none blocked, so the program it becomes starts as from a shell.
+void defaultSignalsForChild();
+
 }  // namespace tallyhawk
