@@ -10,6 +10,7 @@
 #include "season/season_files.h"
 #include "text/dates.h"
 #include "text/number_text.h"
+#include "ui/boxes.h"
 #include "ui/cells.h"
 #include "ui/input.h"
 #include "ui/windows.h"
@@ -29,9 +30,6 @@ constexpr int LINE_WIDTH = 7;
 constexpr int SCORE_WIDTH = 10;
 constexpr int FIGURES_WIDTH = 14;
 
-constexpr char GAP_LEFT = '\xB5';   // ╡
-constexpr char GAP_RIGHT = '\xC6';  // ╞
-
 std::string figures(int rush, int pass, int turnovers) {
   return plainNumber(rush) + "-" + plainNumber(pass) + "-" + plainNumber(turnovers);
 }
@@ -50,8 +48,8 @@ std::string gameLine(const Context& ctx, const GameRecord& game, int team) {
 void showDatabase(Context& ctx, const SeasonFile& season, int team) {
   openWindow(ctx, DATABASE_WINDOW);
   ctx.screen.cursor.visible = false;
-  std::string title =
-      GAP_LEFT + std::string(" Database For ") + teamName(ctx.teamNames, team) + " " + GAP_RIGHT;
+  std::string title = FRAME_GAP_LEFT + std::string(" Database For ") +
+                      teamName(ctx.teamNames, team) + " " + FRAME_GAP_RIGHT;
   putTextAt(ctx.screen, title, TITLE_ROW, TITLE_COLUMN, ctx.colours.box);
   putTextAt(ctx.screen, "Date    Opponent     Spread    PF-PA     Offense       Defense",
             HEADING_ROW, HEADING_COLUMN, ctx.colours.item);

@@ -16,6 +16,7 @@
 #include "text/dates.h"
 #include "text/number_text.h"
 #include "text/text_case.h"
+#include "ui/boxes.h"
 #include "ui/cells.h"
 #include "ui/input.h"
 #include "ui/pick_list.h"
@@ -48,9 +49,6 @@ constexpr int LINE_WIDTH = 8;
 constexpr int TOTAL_WIDTH = 4;
 constexpr double PERCENT_TENTHS = 1000.0;
 constexpr float TENTHS = 10.0f;
-
-constexpr char GAP_LEFT = '\xB5';   // ╡
-constexpr char GAP_RIGHT = '\xC6';  // ╞
 
 struct ScheduleTally {
   int won = 0, lost = 0, tied = 0;
@@ -100,7 +98,7 @@ std::string gameLine(const Context& ctx, const GameRecord& game, int team, std::
 }
 
 void writeTitle(Context& ctx, const SeasonSource& source, int team) {
-  std::string gap = GAP_LEFT + std::string(TITLE_GAP_WIDTH, ' ') + GAP_RIGHT;
+  std::string gap = FRAME_GAP_LEFT + std::string(TITLE_GAP_WIDTH, ' ') + FRAME_GAP_RIGHT;
   putTextAt(ctx.screen, gap, TITLE_ROW, TITLE_GAP_COLUMN, ctx.colours.box);
   std::string title = std::string("19") + source.year + " Schedule For " +
                       trimmedRight(teamName(ctx.teamNames, team));

@@ -24,6 +24,10 @@ inline constexpr FrameGlyphs DOUBLE_DOWN_FRAME{196, 196, 186, 214, 183, 211, 189
 // A pull-down menu: double across the top, under the bar; single everywhere else.
 inline constexpr FrameGlyphs MENU_FRAME{205, 196, 179, 213, 184, 192, 217};  // ═ ─ │ ╒ ╕ └ ┘
 
+// The ends of a gap in a double frame's top row that a title stands in: ╡ title ╞.
+inline constexpr char FRAME_GAP_LEFT = '\xB5';
+inline constexpr char FRAME_GAP_RIGHT = '\xC6';
+
 // The numbered styles of drawFrame, 1 to 4 in this order.
 inline constexpr int FRAME_SINGLE = 1;
 inline constexpr int FRAME_DOUBLE = 2;
