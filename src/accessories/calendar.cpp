@@ -9,6 +9,7 @@
 #include <string>
 
 #include "text/number_text.h"
+#include "text/text_case.h"
 #include "ui/cells.h"
 #include "ui/input.h"
 #include "ui/windows.h"
@@ -57,11 +58,6 @@ struct Today {
   int month;
   int year;
 };
-
-std::string fitted(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
 
 // " September  1994    ": held to its 20 cells so a year of other than four digits
 // cannot write over the frame.

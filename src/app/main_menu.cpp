@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include "app/menu_entries.h"
+#include "text/text_case.h"
 
 namespace tallyhawk {
 namespace {
@@ -12,9 +13,7 @@ constexpr std::size_t SWITCH_TEXT_WIDTH = 20;
 }  // namespace
 
 std::string switchItemText(const std::string& text, bool on) {
-  std::string item = text.substr(0, SWITCH_TEXT_WIDTH);
-  item.resize(SWITCH_TEXT_WIDTH, ' ');
-  return item + (on ? CHECK_MARK : NO_MARK);
+  return fitted(text, SWITCH_TEXT_WIDTH) + (on ? CHECK_MARK : NO_MARK);
 }
 
 void rebuildSwitchMarks(Context& ctx) {

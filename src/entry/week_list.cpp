@@ -2,6 +2,7 @@
 
 #include "entry/team_games.h"
 #include "season/games.h"
+#include "text/text_case.h"
 
 namespace tallyhawk {
 namespace {
@@ -42,8 +43,7 @@ std::vector<WeekEntry> weekEntries(const TeamBlock& block, const DataFile* post,
 }
 
 std::string weekEntryText(const WeekEntry& entry) {
-  std::string text = std::to_string(entry.week);
-  text.resize(WEEK_NUMBER_WIDTH, ' ');
+  std::string text = fitted(std::to_string(entry.week), WEEK_NUMBER_WIDTH);
   char mark = !hasGame(entry) ? BYE_MARK : hasData(entry.game) ? ENTERED_MARK : MISSING_MARK;
   return text + mark;
 }

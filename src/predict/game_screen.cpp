@@ -6,6 +6,7 @@
 #include "season/weeks.h"
 #include "text/dates.h"
 #include "text/number_text.h"
+#include "text/text_case.h"
 #include "ui/cells.h"
 #include "ui/windows.h"
 
@@ -43,7 +44,7 @@ std::string dateRowText(const Context& ctx, const GameEntry& entry) {
 }
 
 std::string betsRowText() {
-  return padded("  Bet(s):  ", BET_ROW_LENGTH);
+  return fitted("  Bet(s):  ", BET_ROW_LENGTH);
 }
 
 void printRowText(Context& ctx, int row, const std::string& text) {

@@ -39,7 +39,7 @@ std::string spreadLineText(float spread) {
 }
 
 std::string withLineText(const std::string& listText, const std::string& line) {
-  return padded(listText, LINE_TEXT_START) + line;
+  return fitted(listText, LINE_TEXT_START) + line;
 }
 
 std::string listText(const TeamNames& names, int awayTeam, int homeTeam, std::int16_t homeLine) {
@@ -58,12 +58,6 @@ std::string visitorsText(const TeamNames& names, int awayTeam, float spread) {
   float theirs = -spread;
   std::string text = spread == 0.0f ? PICK_EM_TEXT : spreadText(theirs);
   return trimmedRight(teamName(names, awayTeam)) + sideText(theirs, text);
-}
-
-std::string padded(const std::string& text, std::size_t length) {
-  std::string out = text.substr(0, length);
-  out.resize(length, ' ');
-  return out;
 }
 
 }  // namespace tallyhawk

@@ -35,7 +35,4 @@ std::string sideText(float spread, const std::string& text);
 // The visitors' name trimmed + their side at -S; "Pick 'em" when S is 0.
 std::string visitorsText(const TeamNames& names, int awayTeam, float spread);
 
-// Text padded with blanks (or cut) to a length.
-std::string padded(const std::string& text, std::size_t length);
-
 }  // namespace tallyhawk

@@ -4,6 +4,7 @@
 #include "predict/pick_record.h"
 #include "season/season_files.h"
 #include "text/number_text.h"
+#include "text/text_case.h"
 #include "ui/cells.h"
 
 namespace tallyhawk {
@@ -58,14 +59,14 @@ void printPanelRow(Context& ctx, int row, const std::string& text) {
 }  // namespace
 
 std::string panelPlayRow(SidePlay play, const GameScreen& game) {
-  if (play == SidePlay::None) return padded(NO_PLAY_ROW, LABEL_WIDTH) + NO_PLAY_SCORE;
+  if (play == SidePlay::None) return fitted(NO_PLAY_ROW, LABEL_WIDTH) + NO_PLAY_SCORE;
   std::string text = play == SidePlay::Home ? game.home + game.homeText : game.visitorsText;
-  return padded(PLAY_LABEL + text, LABEL_WIDTH) + PLAY_SCORE;
+  return fitted(PLAY_LABEL + text, LABEL_WIDTH) + PLAY_SCORE;
 }
 
 std::string panelTotalsRow(const MatchupRating& rating, TotalsPlay play) {
   std::string text = " U/O: " + plainNumber(rating.predictedTotal) + totalsPlayText(play);
-  return padded(text, LABEL_WIDTH) + "HFA: " + plainNumber(rating.homeField);
+  return fitted(text, LABEL_WIDTH) + "HFA: " + plainNumber(rating.homeField);
 }
 
 void showPrediction(Context& ctx, const MatchupRating& rating, const GameScreen& game) {

@@ -36,8 +36,8 @@ void paintBar(Context& ctx, int row, std::uint8_t attr) {
 void redraw(Context& ctx, const ReportLines& report, ViewPosition position, int previousBarRow) {
   paintBar(ctx, previousBarRow, ctx.colours.box);
   for (int row = FIRST_LIST_ROW; row <= LAST_LIST_ROW; ++row) {
-    std::string text = shownPart(report.line(row - LINE_TO_ROW + position.viewOffset));
-    text.resize(SHOWN_CHARACTERS, ' ');
+    std::string text =
+        fitted(shownPart(report.line(row - LINE_TO_ROW + position.viewOffset)), SHOWN_CHARACTERS);
     putTextAt(ctx.screen, text, row, TEXT_COLUMN, ctx.colours.box);
   }
   paintBar(ctx, position.barRow, ctx.colours.highlight);

@@ -1,4 +1,5 @@
 #include "ui/cells.h"
+#include "text/text_case.h"
 
 #include <algorithm>
 
@@ -43,10 +44,10 @@ void putTextColumn(Screen& screen, std::span<const std::string> entries, int fir
                    int width, std::uint8_t attr) {
   for (int i = 0; i < count; ++i) {
     int index = first - 1 + i;
-    std::string text = index >= 0 && index < static_cast<int>(entries.size())
-                           ? entries[static_cast<std::size_t>(index)]
-                           : std::string();
-    text.resize(static_cast<std::size_t>(std::max(width, 0)), ' ');
+    const std::string& entry = index >= 0 && index < static_cast<int>(entries.size())
+                                   ? entries[static_cast<std::size_t>(index)]
+                                   : std::string();
+    std::string text = fitted(entry, static_cast<std::size_t>(std::max(width, 0)));
     putTextAt(screen, text, screen.cursor.row + i, screen.cursor.column, attr);
   }
 }

@@ -113,12 +113,6 @@ void keepChoiceVisible(PickList& list) {
   e.offset = std::clamp(e.offset, 0, std::max(e.layout.count - e.layout.shown, 0));
 }
 
-std::string fitted(const std::string& text, int width) {
-  std::string out = text.substr(0, static_cast<std::size_t>(std::max(width, 0)));
-  out.resize(static_cast<std::size_t>(std::max(width, 0)), ' ');
-  return out;
-}
-
 void drawList(Display& display, const PickList& list) {
   const PickListLayout& lay = list.engine.layout;
   const ColourSlots& colours = display.colours;
@@ -126,8 +120,9 @@ void drawList(Display& display, const PickList& list) {
   for (int row = lay.top; row <= lay.bottom; ++row) {
     int k = row - lay.top + 1 + list.engine.offset;
     putTextAt(display.screen, " ", row, lay.left + 1, colours.box);
-    putTextAt(display.screen, fitted(entry(list, k), list.itemWidth) + ' ', row, lay.left + 2,
-              colours.item);
+    putTextAt(display.screen,
+              fitted(entry(list, k), static_cast<std::size_t>(std::max(list.itemWidth, 0))) + ' ',
+              row, lay.left + 2, colours.item);
     if (lay.scrolls) {
       char bar = row == lay.top ? UP_ARROW : row == lay.bottom ? DOWN_ARROW : TRACK;
       putTextAt(display.screen, std::string(1, bar), row, lay.right, reversedBox(colours));
