@@ -6,9 +6,10 @@
 #   ui/            ui/console/, text/
 #   season/        text/
 #   session/       ui/, ui/console/, season/, text/        (the run state)
-#   predict/       session/, season/, ui/, ui/console/, text/
+#   model/         season/, text/                          (the prediction model)
+#   board/         model/, session/, season/, ui/, ui/console/, text/
 #   entry/, reports/, accessories/
-#                  predict/, session/, season/, ui/, ui/console/, text/
+#                  model/, session/, season/, ui/, ui/console/, text/
 #   app/           everything (and only app/ includes app/)
 #   tools/         season/, text/ and its own headers
 # Usage: check-layers.sh [ROOT]   (ROOT holds src/ and tools/; default: the project)
@@ -23,8 +24,9 @@ allowed() {
     ui) echo "ui/console text" ;;
     season) echo "text" ;;
     session) echo "ui ui/console season text" ;;
-    predict) echo "session season ui ui/console text" ;;
-    entry | reports | accessories) echo "predict session season ui ui/console text" ;;
+    model) echo "season text" ;;
+    board) echo "model session season ui ui/console text" ;;
+    entry | reports | accessories) echo "model session season ui ui/console text" ;;
     app) echo "ALL" ;;
     tools) echo "season text" ;;
     *) echo "UNKNOWN" ;;

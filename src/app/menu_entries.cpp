@@ -9,16 +9,16 @@
 #include "app/exit_system.h"
 #include "app/main_menu.h"
 #include "app/opening_screen.h"
-#include "reports/report_choice.h"
 #include "app/screen_colours_command.h"
 #include "app/settings_commands.h"
+#include "board/game_board.h"
+#include "board/home_field_command.h"
+#include "board/vigorish_command.h"
 #include "entry/data_entry.h"
 #include "entry/database_view.h"
 #include "entry/team_schedule_view.h"
 #include "entry/turnover_standings.h"
-#include "predict/game_board.h"
-#include "predict/home_field_command.h"
-#include "predict/vigorish_command.h"
+#include "reports/report_choice.h"
 
 namespace tallyhawk {
 namespace {

@@ -1,6 +1,6 @@
 #include "entry/settle_game.h"
 
-#include "season/results.h"
+#include "model/results.h"
 #include "season/season_files.h"
 #include "season/teams.h"
 

@@ -4,9 +4,9 @@
 // rewrite must leave every bet that is not the game's byte for byte. The game
 // settled is taken from the first record: its week, its two teams as the home and
 // visiting team, its points as the final score.
+#include "board/game_screen.h"
 #include "entry/settle_game.h"
 #include "fuzz/fuzz_support.h"
-#include "predict/game_screen.h"
 #include "reports/report_lines.h"
 #include "reports/year_to_date.h"
 #include "season/season_files.h"

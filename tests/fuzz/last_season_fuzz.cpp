@@ -5,7 +5,7 @@
 #include "entry/team_games.h"
 #include "entry/team_schedule_view.h"
 #include "fuzz/fuzz_support.h"
-#include "predict/ratings.h"
+#include "model/ratings.h"
 #include "season/games.h"
 #include "season/season_files.h"
 #include "support/test_run.h"

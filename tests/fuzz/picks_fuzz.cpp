@@ -4,7 +4,7 @@
 // The game is taken from the first record: its week, its teams and points.
 #include "entry/settle_game.h"
 #include "fuzz/fuzz_support.h"
-#include "predict/pick_record.h"
+#include "model/pick_record.h"
 #include "reports/report_lines.h"
 #include "season/season_files.h"
 

@@ -1,11 +1,11 @@
 // POST94.DAT as any bytes, through its readers: the titles, the game records, the
 // games of each post-season round and the game board's list of them, a team's game
 // of a round, data entry's week list and the missing-data list of the rounds.
+#include "board/game_list.h"
 #include "entry/missing_data.h"
 #include "entry/team_games.h"
 #include "entry/week_list.h"
 #include "fuzz/fuzz_support.h"
-#include "predict/game_list.h"
 #include "season/games.h"
 #include "season/season_files.h"
 #include "season/weeks.h"

@@ -5,12 +5,12 @@
 // Last season's file holds the same bytes, so the ratings' top-up reads damage too.
 #include <set>
 
+#include "board/game_list.h"
 #include "entry/missing_data.h"
 #include "entry/team_games.h"
 #include "entry/week_list.h"
 #include "fuzz/fuzz_support.h"
-#include "predict/game_list.h"
-#include "predict/ratings.h"
+#include "model/ratings.h"
 #include "season/byte_order.h"
 #include "season/games.h"
 #include "season/season_files.h"

@@ -1,0 +1,117 @@
+#include "board/game_screen.h"
+
+#include <algorithm>
+
+#include "board/game_texts.h"
+#include "season/weeks.h"
+#include "text/dates.h"
+#include "text/number_text.h"
+#include "text/text_case.h"
+#include "ui/cells.h"
+#include "ui/windows.h"
+
+namespace tallyhawk {
+namespace {
+
+constexpr int LIST_TEXT_ROW = 5;
+constexpr int LIST_TEXT_COLUMN = 24;
+constexpr int UPPER_RULE_ROW = 6;
+constexpr int LOWER_RULE_ROW = 22;
+constexpr int DATE_ROW = 7;
+constexpr std::size_t RULE_LENGTH = 67;
+constexpr char RULE_LEFT = '\xC7';   // ╟
+constexpr char RULE_LINE = '\xC4';   // ─
+constexpr char RULE_RIGHT = '\xB6';  // ╢
+
+constexpr std::size_t BLANKS_AFTER_DATE = 20;
+constexpr int BLANKS_AFTER_TITLE = 28;         // less the title's length: "Week #:" at column 47
+constexpr std::size_t BETS_TOTAL_PREFIX = 49;  // row 9 up to and including "BTW:  $"
+constexpr std::size_t BET_ROW_LENGTH = 45;
+
+std::string blanks(std::size_t n) {
+  return std::string(n, ' ');
+}
+
+std::string dateRowText(const Context& ctx, const GameEntry& entry) {
+  std::string date;
+  if (entry.postGame == 0) {
+    date = formatMonthDayYear(weekDate(ctx.weekDates, ctx.currentWeek)) + blanks(BLANKS_AFTER_DATE);
+  } else {
+    int gap = std::max(BLANKS_AFTER_TITLE - static_cast<int>(entry.title.size()), 0);
+    date = entry.title + blanks(static_cast<std::size_t>(gap));
+  }
+  return " Gm Date:  " + date + "Week #: " + plainNumber(ctx.currentWeek);
+}
+
+std::string betsRowText() {
+  return fitted("  Bet(s):  ", BET_ROW_LENGTH);
+}
+
+void printRowText(Context& ctx, int row, const std::string& text) {
+  putTextAt(ctx.screen, text, row, ROW_TEXT_COLUMN, ctx.colours.item);
+}
+
+}  // namespace
+
+std::int32_t betsOfWeek(const DataFile& bets, int week) {
+  // Summed wide: only a damaged file holds enough bets to pass the 32-bit total.
+  std::int64_t total = 0;
+  for (int n = 1, count = betCount(bets); n <= count; ++n) {
+    BetRecord bet = readBet(bets, n);
+    if (bet.week == week) total += bet.amount;
+  }
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
+}
+
+std::string spreadRowText() {
+  return "  Spread:" + blanks(33) + "Vig:" + blanks(19);
+}
+
+std::string totalsRowText(std::int32_t betsThisWeek) {
+  return "U/O Line:  " + blanks(31) + "BTW:  $" + plainNumber(betsThisWeek);
+}
+
+std::string withBetsTotal(const std::string& row, std::int32_t betsThisWeek) {
+  return row.substr(0, BETS_TOTAL_PREFIX) + plainNumber(betsThisWeek);
+}
+
+GameScreen openGameScreen(Context& ctx, const GameEntry& entry, std::int32_t betsThisWeek) {
+  GameScreen game;
+  game.awayTeam = entry.awayTeam;
+  game.homeTeam = entry.homeTeam;
+  game.week = ctx.currentWeek;
+  game.betsThisWeek = betsThisWeek;
+  game.home = homeCapitals(ctx.teamNames, entry.homeTeam);
+  game.visitorsName = teamName(ctx.teamNames, entry.awayTeam);
+  game.shownRow(TOTALS_ROW) = totalsRowText(betsThisWeek);
+  game.shownRow(FIRST_BET_ROW) = betsRowText();
+  game.shownRow(LAST_BET_ROW) = blanks(BET_ROW_LENGTH);
+
+  openWindow(ctx, GAME_WINDOW);
+  putTextAt(ctx.screen, entry.text, LIST_TEXT_ROW, LIST_TEXT_COLUMN, ctx.colours.item);
+  std::string rule = RULE_LEFT + std::string(RULE_LENGTH, RULE_LINE) + RULE_RIGHT;
+  putTextAt(ctx.screen, rule, UPPER_RULE_ROW, GAME_WINDOW.c1, ctx.colours.box);
+  putTextAt(ctx.screen, rule, LOWER_RULE_ROW, GAME_WINDOW.c1, ctx.colours.box);
+  printRowText(ctx, DATE_ROW, dateRowText(ctx, entry));
+  printRowText(ctx, SPREAD_ROW, spreadRowText());
+  printShownRow(ctx, game, TOTALS_ROW);
+  printShownRow(ctx, game, FIRST_BET_ROW);
+  return game;
+}
+
+void closeGameScreen(Context& ctx) {
+  closeWindow(ctx, GAME_WINDOW);
+}
+
+void printShownRow(Context& ctx, const GameScreen& game, int row) {
+  printRowText(ctx, row, game.shownRow(row));
+}
+
+void overlayShownRow(GameScreen& game, int row, int column, const std::string& text) {
+  std::string& shown = game.shownRow(row);
+  auto at = static_cast<std::size_t>(column - ROW_TEXT_COLUMN);
+  if (shown.size() < at + text.size()) shown.resize(at + text.size(), ' ');
+  shown.replace(at, text.size(), text);
+}
+
+}  // namespace tallyhawk

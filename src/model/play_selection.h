@@ -1,0 +1,18 @@
+// The recommended plays of a rated game. A side is played only when both rating
+// methods agree: each margin of predicted points plus the home team's spread either
+// covers (above 0) or does not; a margin of exactly 0 does not cover, so two such
+// margins recommend the visitors. The totals play compares the predicted total with
+// a line that does not round to 0.
+#pragma once
+
+#include "model/ratings.h"
+
+namespace tallyhawk {
+
+enum class SidePlay { None, Home, Visitors };
+enum class TotalsPlay { None, Under, Over };
+
+SidePlay sidePlay(const MatchupRating& rating, float spread);
+TotalsPlay totalsPlay(int predictedTotal, float totalsLine);
+
+}  // namespace tallyhawk
