@@ -5,21 +5,15 @@
 namespace tallyhawk {
 namespace {
 
-constexpr int LIST_ROW = 13;
-constexpr int LIST_COLUMN = 45;
-constexpr int NAME_WIDTH = 18;
-constexpr int LIST_BOTTOM_ROW = 24;
+constexpr ListPlace SCHEME_LIST{.row = 13, .column = 45, .itemWidth = 18, .bottomRow = 24};
 
 }  // namespace
 
 void screenColoursCommand(Context& ctx) {
-  PickList list;
-  list.items.assign(SCHEME_NAMES.begin(), SCHEME_NAMES.end());
-  list.choice = ctx.settings.colourScheme;
-  list.itemWidth = NAME_WIDTH;
-  list.bottomRow = LIST_BOTTOM_ROW;
+  PickList list{.items = {SCHEME_NAMES.begin(), SCHEME_NAMES.end()},
+                .choice = ctx.settings.colourScheme};
   std::int16_t before = ctx.settings.colourScheme;
-  ctx.screen.cursor = {LIST_ROW, LIST_COLUMN, false, false};
+  placePickList(ctx, list, SCHEME_LIST);
   // The highlighted scheme is the setting while the list is open; the colours on
   // screen change only with Enter.
   pollUntilChosen(ctx, list,

@@ -18,15 +18,8 @@
 namespace tallyhawk {
 namespace {
 
-constexpr int WEEK_LIST_ROW = 13;
-constexpr int WEEK_LIST_COLUMN = 45;
-constexpr int WEEK_LIST_WIDTH = 8;
-constexpr int WEEK_LIST_BOTTOM_ROW = 22;
-
-constexpr int GAMES_LIST_ROW = 6;
-constexpr int GAMES_LIST_COLUMN = 67;
-constexpr int GAMES_LIST_WIDTH = 2;
-constexpr int GAMES_LIST_BOTTOM_ROW = 18;
+constexpr ListPlace WEEK_LIST{.row = 13, .column = 45, .itemWidth = 8, .bottomRow = 22};
+constexpr ListPlace GAMES_LIST{.row = 6, .column = 67, .itemWidth = 2, .bottomRow = 18};
 constexpr int GAMES_ENTRY_OFFSET = FEWEST_PREVIOUS_GAMES - 1;  // entry k stands for k + 3 games
 
 constexpr int LAST_YEAR_FORCED_BELOW = 4;  // weeks below this always use last season
@@ -75,14 +68,9 @@ static_assert(LAST_COLOUR_SCHEME - FIRST_COLOUR_SCHEME + 1 == SCHEME_COUNT);
 }  // namespace
 
 void dateOfGamesCommand(Context& ctx) {
-  PickList list;
-  list.items = weekList(ctx);
-  list.choice = ctx.currentWeek;
-  list.itemWidth = WEEK_LIST_WIDTH;
-  list.bottomRow = WEEK_LIST_BOTTOM_ROW;
+  PickList list{.items = weekList(ctx), .choice = ctx.currentWeek};
   int before = ctx.currentWeek;
-  ctx.screen.cursor.row = WEEK_LIST_ROW;
-  ctx.screen.cursor.column = WEEK_LIST_COLUMN;
+  placePickList(ctx, list, WEEK_LIST);
   pollUntilChosen(ctx, list, [&] { ctx.currentWeek = list.choice; });
   if (list.key == keys::Esc) ctx.currentWeek = before;
   closePickList(ctx, list);
@@ -97,12 +85,9 @@ void applyWeekChange(Context& ctx, int weekBefore) {
 }
 
 void previousGamesCommand(Context& ctx) {
-  PickList list;
-  list.items = gamesList();
-  list.choice = ctx.settings.previousGamesUsed - GAMES_ENTRY_OFFSET;
-  list.itemWidth = GAMES_LIST_WIDTH;
-  list.bottomRow = GAMES_LIST_BOTTOM_ROW;
-  ctx.screen.cursor = {GAMES_LIST_ROW, GAMES_LIST_COLUMN, false, false};
+  PickList list{.items = gamesList(),
+                .choice = ctx.settings.previousGamesUsed - GAMES_ENTRY_OFFSET};
+  placePickList(ctx, list, GAMES_LIST);
   pollUntilChosen(ctx, list);
   if (list.key != keys::Esc) {
     ctx.settings.previousGamesUsed = static_cast<std::int16_t>(list.choice + GAMES_ENTRY_OFFSET);

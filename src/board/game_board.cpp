@@ -20,10 +20,7 @@
 namespace tallyhawk {
 namespace {
 
-constexpr int LIST_ROW = 3;
-constexpr int LIST_COLUMN = 31;
-constexpr int LIST_WIDTH = 38;
-constexpr int LIST_BOTTOM_ROW = 20;
+constexpr ListPlace GAME_LIST{.row = 3, .column = 31, .itemWidth = 38, .bottomRow = 20};
 constexpr int LIST_HELP = 220;
 constexpr int POST_LIST_HELP = 223;
 constexpr int FIGURES_HELP = 170;
@@ -97,12 +94,8 @@ std::vector<GameEntry> weekEntries(Context& ctx, BoardFiles& files) {
 
 // The list until a game is chosen; nothing after Esc. An empty list takes Esc only.
 std::optional<int> chooseGame(Context& ctx, const std::vector<GameEntry>& entries) {
-  PickList list;
-  list.items = listTexts(entries);
-  list.choice = ctx.remembered.gameBoardEntry;
-  list.itemWidth = LIST_WIDTH;
-  list.bottomRow = LIST_BOTTOM_ROW;
-  ctx.screen.cursor = {LIST_ROW, LIST_COLUMN, false, false};
+  PickList list{.items = listTexts(entries), .choice = ctx.remembered.gameBoardEntry};
+  placePickList(ctx, list, GAME_LIST);
   for (;;) {
     pollUntilChosen(ctx, list);
     if (list.key == keys::Esc || !entries.empty()) break;

@@ -23,10 +23,7 @@ constexpr int TEAMS_ROW = 9;
 constexpr int HOME_TEAM_COLUMN = 35;
 constexpr std::size_t TEAMS_ROW_LENGTH = 52;
 
-constexpr int TEAM_LIST_ROW = 12;
-constexpr int TEAM_LIST_COLUMN = 31;
-constexpr int TEAM_LIST_WIDTH = 14;
-constexpr int TEAM_LIST_BOTTOM_ROW = 22;
+constexpr ListPlace TEAM_LIST{.row = 12, .column = 31, .itemWidth = 14, .bottomRow = 22};
 
 constexpr int ENTRY_HELP = 225;
 constexpr int ERROR_HELP = 227;
@@ -41,12 +38,8 @@ void putItem(Context& ctx, const std::string& text, int row, int column) {
 
 // A team from the list of all 28, which opens on team 1; nothing after Esc.
 std::optional<int> chooseTeam(Context& ctx) {
-  PickList list;
-  list.items.assign(ctx.teamNames.begin(), ctx.teamNames.end());
-  list.choice = 1;
-  list.itemWidth = TEAM_LIST_WIDTH;
-  list.bottomRow = TEAM_LIST_BOTTOM_ROW;
-  ctx.screen.cursor = {TEAM_LIST_ROW, TEAM_LIST_COLUMN, false, false};
+  PickList list{.items = {ctx.teamNames.begin(), ctx.teamNames.end()}, .choice = 1};
+  placePickList(ctx, list, TEAM_LIST);
   pollUntilChosen(ctx, list);
   closePickList(ctx, list);
   if (list.key == keys::Esc) return std::nullopt;

@@ -3,21 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/cells.h"
 #include "ui/pick_list.h"
 
 namespace tallyhawk {
 namespace {
 
-constexpr Rect SAVED_AREA{13, 45, 17, 80};
-constexpr int MODE_LIST_ROW = 13;
-constexpr int MODE_LIST_COLUMN = 45;
-constexpr int MODE_LIST_WIDTH = 12;
-constexpr int MODE_LIST_BOTTOM_ROW = 16;
-constexpr int RATE_LIST_ROW = 13;
-constexpr int RATE_LIST_COLUMN = 64;
-constexpr int RATE_LIST_WIDTH = 3;
-constexpr int RATE_LIST_BOTTOM_ROW = 24;
+constexpr ListPlace MODE_LIST{.row = 13, .column = 45, .itemWidth = 12, .bottomRow = 16};
+constexpr ListPlace RATE_LIST{.row = 13, .column = 64, .itemWidth = 3, .bottomRow = 24};
 
 constexpr int AUTO_ENTRY = 1;
 constexpr char IN_FORCE_MARK = '\xFB';  // √
@@ -45,24 +37,13 @@ int entryOfRate(int tenths) {
   return percent == 0 ? NO_VIG_ENTRY : 11 - percent;
 }
 
-PickList makeList(std::vector<std::string> items, int choice, int width, int bottomRow) {
-  PickList list;
-  list.items = std::move(items);
-  list.choice = choice;
-  list.itemWidth = width;
-  list.bottomRow = bottomRow;
-  return list;
-}
-
 }  // namespace
 
 void vigorishCommand(Context& ctx) {
-  std::vector<Cell> saved = saveRect(ctx.screen, SAVED_AREA);
-  PickList modes = makeList(modeList(ctx.settings.autoVigorish == FLAG_ON),
-                            ctx.remembered.vigorishMode, MODE_LIST_WIDTH, MODE_LIST_BOTTOM_ROW);
-  PickList rates = makeList(rateList(), entryOfRate(ctx.settings.autoVigRate), RATE_LIST_WIDTH,
-                            RATE_LIST_BOTTOM_ROW);
-  ctx.screen.cursor = {MODE_LIST_ROW, MODE_LIST_COLUMN, false, false};
+  PickList modes{.items = modeList(ctx.settings.autoVigorish == FLAG_ON),
+                 .choice = ctx.remembered.vigorishMode};
+  PickList rates{.items = rateList(), .choice = entryOfRate(ctx.settings.autoVigRate)};
+  placePickList(ctx, modes, MODE_LIST);
   for (;;) {
     pollUntilChosen(ctx, modes);
     ctx.remembered.vigorishMode = modes.choice;
@@ -71,7 +52,7 @@ void vigorishCommand(Context& ctx) {
       ctx.settings.autoVigorish = FLAG_OFF;
       break;
     }
-    ctx.screen.cursor = {RATE_LIST_ROW, RATE_LIST_COLUMN, false, false};
+    placePickList(ctx, rates, RATE_LIST);
     rates.action = PollAction::Initialise;
     pollUntilChosen(ctx, rates);
     closePickList(ctx, rates);
@@ -81,10 +62,9 @@ void vigorishCommand(Context& ctx) {
       break;
     }
     modes.action = PollAction::Poll;  // back to the modes, still on the screen
-    ctx.screen.cursor = {MODE_LIST_ROW, MODE_LIST_COLUMN, false, false};
+    placePickList(ctx, modes, MODE_LIST);
   }
   closePickList(ctx, modes);
-  restoreRect(ctx.screen, SAVED_AREA, saved);
 }
 
 }  // namespace tallyhawk

@@ -22,10 +22,7 @@
 namespace tallyhawk {
 namespace {
 
-constexpr int WEEK_LIST_ROW = 3;
-constexpr int WEEK_LIST_COLUMN = 56;
-constexpr int WEEK_LIST_WIDTH = 5;
-constexpr int WEEK_LIST_BOTTOM_ROW = 21;
+constexpr ListPlace WEEK_LIST{.row = 3, .column = 56, .itemWidth = 5, .bottomRow = 21};
 constexpr int WEEK_LIST_HELP = 37;
 
 constexpr Rect ENTRY_WINDOW{7, 8, 19, 69};
@@ -40,12 +37,8 @@ constexpr int QUESTION_COLUMN = 31;
 
 // Runs the week list until Enter on a week with a game; nothing on Esc.
 std::optional<WeekEntry> chooseWeek(Context& ctx, const std::vector<WeekEntry>& weeks) {
-  PickList list;
-  list.items = weekEntryTexts(weeks);
-  list.choice = preselectedWeek(weeks);
-  list.itemWidth = WEEK_LIST_WIDTH;
-  list.bottomRow = WEEK_LIST_BOTTOM_ROW;
-  ctx.screen.cursor = {WEEK_LIST_ROW, WEEK_LIST_COLUMN, false, false};
+  PickList list{.items = weekEntryTexts(weeks), .choice = preselectedWeek(weeks)};
+  placePickList(ctx, list, WEEK_LIST);
   ctx.helpTopic = WEEK_LIST_HELP;
   std::optional<WeekEntry> chosen;
   for (;;) {

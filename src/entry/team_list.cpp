@@ -6,22 +6,8 @@
 namespace tallyhawk {
 namespace {
 
-constexpr int LIST_ROW = 3;
-constexpr int LIST_COLUMN = 34;
-constexpr int LIST_WIDTH = 14;
-constexpr int LIST_BOTTOM_ROW = 21;
-constexpr Rect CHOOSER_AREA{3, 34, 22, 53};
+constexpr ListPlace TEAM_LIST{.row = 3, .column = 34, .itemWidth = 14, .bottomRow = 21};
 constexpr int CHOOSER_HELP = 33;
-
-PickList teamList(Context& ctx, const std::vector<std::string>& names) {
-  PickList list;
-  list.items = names;
-  list.choice = ctx.currentTeam;
-  list.itemWidth = LIST_WIDTH;
-  list.bottomRow = LIST_BOTTOM_ROW;
-  ctx.screen.cursor = {LIST_ROW, LIST_COLUMN, false, false};
-  return list;
-}
 
 }  // namespace
 
@@ -30,7 +16,8 @@ std::vector<std::string> allTeamNames(const Context& ctx) {
 }
 
 std::optional<int> pickTeam(Context& ctx) {
-  PickList list = teamList(ctx, allTeamNames(ctx));
+  PickList list{.items = allTeamNames(ctx), .choice = ctx.currentTeam};
+  placePickList(ctx, list, TEAM_LIST);
   pollUntilChosen(ctx, list);
   closePickList(ctx, list);
   if (list.key == keys::Esc) return std::nullopt;
@@ -40,9 +27,10 @@ std::optional<int> pickTeam(Context& ctx) {
 
 std::optional<int> runTeamChooser(Context& ctx, const std::vector<std::string>& names,
                                   SavedArea& covered) {
-  covered = {CHOOSER_AREA, saveRect(ctx.screen, CHOOSER_AREA)};
+  PickList list{.items = names, .choice = ctx.currentTeam};
+  Rect area = placePickList(ctx, list, TEAM_LIST);
+  covered = {area, saveRect(ctx.screen, area)};
   ctx.helpTopic = CHOOSER_HELP;
-  PickList list = teamList(ctx, names);
   pollUntilChosen(ctx, list);
   if (list.key == keys::Esc) {
     closePickList(ctx, list);

@@ -1,8 +1,8 @@
 // The team lists at row 3, column 34: items 14 wide above row 21, the highlight
 // starting on `currentTeam` (the first entry when it is 0 or beyond the list).
 // The views close their list as soon as it ends; the data-entry chooser leaves its
-// list on screen after Enter, saving first what it covers (rows 3-22, columns
-// 34-53), so the data entry can put that back once the week is chosen.
+// list on screen after Enter, saving first what it covers, so the data entry can
+// put that back once the week is chosen.
 #pragma once
 
 #include <optional>

@@ -25,9 +25,7 @@
 namespace tallyhawk {
 namespace {
 
-constexpr Rect SEASON_LIST_AREA{13, 6, 17, 25};
-constexpr int SEASON_LIST_WIDTH = 14;
-constexpr int SEASON_LIST_BOTTOM_ROW = 16;
+constexpr ListPlace SEASON_LIST{.row = 13, .column = 6, .itemWidth = 14, .bottomRow = 16};
 
 constexpr Rect SCHEDULE_WINDOW{3, 27, 24, 75};
 constexpr int TITLE_ROW = 3;
@@ -130,13 +128,12 @@ WeekDateTable datesOf(const Context& ctx, const SeasonFile& file) {
   return file.season == Season::This ? ctx.weekDates : readWeekDates(file);
 }
 
-std::optional<int> chooseSeason(Context& ctx) {
-  PickList list;
-  list.items = {"1994 Schedules", "1993 Schedules"};
-  list.choice = ctx.remembered.scheduleSeason;
-  list.itemWidth = SEASON_LIST_WIDTH;
-  list.bottomRow = SEASON_LIST_BOTTOM_ROW;
-  ctx.screen.cursor = {SEASON_LIST_AREA.r1, SEASON_LIST_AREA.c1, false, false};
+// The list stays on screen after Enter; `covered` is what it covers.
+std::optional<int> chooseSeason(Context& ctx, SavedArea& covered) {
+  PickList list{.items = {"1994 Schedules", "1993 Schedules"},
+                .choice = ctx.remembered.scheduleSeason};
+  Rect area = placePickList(ctx, list, SEASON_LIST);
+  covered = {area, saveRect(ctx.screen, area)};
   pollUntilChosen(ctx, list);
   if (list.key == keys::Esc) return std::nullopt;
   ctx.remembered.scheduleSeason = list.choice;
@@ -179,11 +176,11 @@ void showSchedule(Context& ctx, int season) {
 }
 
 void teamSchedulesCommand(Context& ctx) {
-  std::vector<Cell> covered = saveRect(ctx.screen, SEASON_LIST_AREA);
-  if (std::optional<int> season = chooseSeason(ctx)) {
+  SavedArea covered;
+  if (std::optional<int> season = chooseSeason(ctx, covered)) {
     while (pickTeam(ctx)) showSchedule(ctx, *season);
   }
-  restoreRect(ctx.screen, SEASON_LIST_AREA, covered);
+  restoreRect(ctx.screen, covered.rect, covered.cells);
 }
 
 }  // namespace tallyhawk

@@ -32,10 +32,7 @@ constexpr std::array<Division, DIVISION_COUNT> DIVISIONS = {{
     {"National West", 4},
 }};
 
-constexpr int LIST_ROW = 5;
-constexpr int LIST_COLUMN = 34;
-constexpr int LIST_WIDTH = 16;
-constexpr int LIST_BOTTOM_ROW = 12;
+constexpr ListPlace DIVISION_LIST{.row = 5, .column = 34, .itemWidth = 16, .bottomRow = 12};
 
 constexpr int WINDOW_TOP = 8;
 constexpr int WINDOW_LEFT = 12;
@@ -97,12 +94,9 @@ void showDivision(Context& ctx, const Divisions& divisions, int division) {
 }
 
 std::optional<int> chooseDivision(Context& ctx) {
-  PickList list;
+  PickList list{.choice = ctx.remembered.division};
   for (const Division& d : DIVISIONS) list.items.push_back(d.name);
-  list.choice = ctx.remembered.division;
-  list.itemWidth = LIST_WIDTH;
-  list.bottomRow = LIST_BOTTOM_ROW;
-  ctx.screen.cursor = {LIST_ROW, LIST_COLUMN, false, false};
+  placePickList(ctx, list, DIVISION_LIST);
   pollUntilChosen(ctx, list);
   closePickList(ctx, list);
   if (list.key != keys::Enter) return std::nullopt;

@@ -6,23 +6,16 @@
 namespace tallyhawk {
 namespace {
 
-constexpr int LIST_ROW = 3;
-constexpr int LIST_COLUMN = 43;
-constexpr int NAME_WIDTH = 8;
-constexpr int LIST_BOTTOM_ROW = 7;
+constexpr ListPlace REPORT_LIST{.row = 3, .column = 43, .itemWidth = 8, .bottomRow = 7};
 constexpr int FIRST_REPORT_TOPIC = 240;  // entry k has the topic 240 + 5k
 constexpr int TOPIC_STEP = 5;
 
 }  // namespace
 
 void chooseReport(Context& ctx, ReportMode mode) {
-  PickList list;
-  list.items = {reportName(ReportKind::Bets), reportName(ReportKind::Picks),
-                reportName(ReportKind::YtdBets)};
-  list.itemWidth = NAME_WIDTH;
-  list.bottomRow = LIST_BOTTOM_ROW;
-  ctx.screen.cursor.row = LIST_ROW;
-  ctx.screen.cursor.column = LIST_COLUMN;
+  PickList list{.items = {reportName(ReportKind::Bets), reportName(ReportKind::Picks),
+                          reportName(ReportKind::YtdBets)}};
+  placePickList(ctx, list, REPORT_LIST);
   // F1 inside the list shows the help of the highlighted report.
   ctx.helpTopic = FIRST_REPORT_TOPIC + TOPIC_STEP * list.choice;
   pollUntilChosen(ctx, list,

@@ -56,11 +56,11 @@ int nextEntry(const PickList& list, int from, int step) {
 
 // --- layout ---
 
-PickListLayout layoutFor(const PickList& list, const Cursor& cursor) {
+PickListLayout layoutFor(const PickList& list, int row, int column) {
   PickListLayout lay;
   lay.count = pickListCount(list.items);
-  lay.top = cursor.row + 1;
-  lay.left = cursor.column;
+  lay.top = row + 1;
+  lay.left = column;
   int limit =
       list.bottomRow == 0 ? LOWEST_ENTRY_LIMIT : std::min(list.bottomRow, LOWEST_ENTRY_LIMIT);
   lay.bottom = lay.top + lay.count - 1;
@@ -409,7 +409,7 @@ void initialise(Display& display, PickList& list) {
           std::string(static_cast<std::size_t>(std::max(list.itemWidth, 1)), LIST_SEPARATOR_LINE);
   }
   e.open = true;
-  e.layout = layoutFor(list, display.screen.cursor);
+  e.layout = layoutFor(list, display.screen.cursor.row, display.screen.cursor.column);
   if (list.choice < 1 || list.choice > e.layout.count) list.choice = 1;
   if (list.choice > e.layout.shown) e.offset = list.choice - e.layout.shown;
   e.savedArea = boxArea(e.layout);
@@ -444,6 +444,13 @@ void runPickList(Display& display, PickList& list) {
     if (list.engine.layout.count > 0) moveTo(display, list, list.choice);
   }
   pollOnce(display, list);
+}
+
+Rect placePickList(Display& display, PickList& list, const ListPlace& place) {
+  list.itemWidth = place.itemWidth;
+  list.bottomRow = place.bottomRow;
+  display.screen.cursor = {place.row, place.column, false, false};
+  return boxArea(layoutFor(list, place.row, place.column));
 }
 
 void pollUntilChosen(Display& display, PickList& list, const std::function<void()>& afterPoll) {

@@ -54,16 +54,30 @@ struct PickListEngine {
 };
 
 struct PickList {
-  std::vector<std::string> items;
+  std::vector<std::string> items{};
   int choice = 1;
   int itemWidth = 0;
   int bottomRow = 0;  // entries use rows up to bottomRow - 1; 0: up to row 23
-  Key key;
+  Key key{};
   PollAction action = PollAction::Initialise;
-  PickListEngine engine;
+  PickListEngine engine{};
 };
 
 void runPickList(Display& display, PickList& list);
+
+// Where a list opens: its top border on `row` and its left border in `column`, its
+// entries `itemWidth` wide on the rows above `bottomRow` (0: above row 24).
+struct ListPlace {
+  int row = 0;
+  int column = 0;
+  int itemWidth = 0;
+  int bottomRow = 0;
+};
+
+// Readies the list to open at the place when it is next polled: its width and
+// bottom row set, the cursor there and hidden. Answers the area the open list covers
+// with its shadow, which it saves and puts back.
+Rect placePickList(Display& display, PickList& list, const ListPlace& place);
 
 // Polls the list until Enter or Esc chooses; `afterPoll`, when given, runs after
 // every poll (to follow the highlight).

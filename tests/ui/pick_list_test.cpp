@@ -48,13 +48,8 @@ struct PickListTest : ::testing::Test {
 
   void place(std::vector<std::string> items, int row, int column, int width, int bottomRow,
              int choice = 1) {
-    list = {};
-    list.items = std::move(items);
-    list.itemWidth = width;
-    list.bottomRow = bottomRow;
-    list.choice = choice;
-    ctx.screen.cursor.row = row;
-    ctx.screen.cursor.column = column;
+    list = {.items = std::move(items), .choice = choice};
+    placePickList(ctx, list, {row, column, width, bottomRow});
   }
   void teamList(int choice = 1) { place(teams(), 3, 34, 14, 21, choice); }
 
@@ -260,6 +255,37 @@ TEST_F(PickListTest, CloseGivesBackEveryCell) {
   list.action = PollAction::Close;
   runPickList(ctx, list);
   EXPECT_EQ(ctx.screen.cells, before.cells);
+}
+
+// Every cell the open list changes, its shadow included, lies in the area its place
+// answers, and the area's edges are all changed.
+TEST_F(PickListTest, ThePlaceAnswersTheAreaTheOpenListCovers) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> items;
+    ListPlace place;
+  };
+  for (const Case& c :
+       {Case{"scrolling", teams(), {3, 34, 14, 21}},
+        Case{"short", {"1994 Schedules", "1993 Schedules"}, {13, 6, 14, 16}},
+        Case{"to the lowest row", {"10%", "9%", "8%", "7%", "6%", "5%", "0%"}, {13, 64, 3, 24}},
+        Case{"empty", {}, {5, 10, 8, 0}}}) {
+    Screen before = ctx.screen;
+    list = {.items = c.items};
+    Rect area = placePickList(ctx, list, c.place);
+    open();
+    Rect changed{SCREEN_ROWS + 1, SCREEN_COLS + 1, 0, 0};
+    for (int r = 1; r <= SCREEN_ROWS; ++r) {
+      for (int col = 1; col <= SCREEN_COLS; ++col) {
+        if (ctx.screen.at(r, col) == before.at(r, col)) continue;
+        changed = {std::min(changed.r1, r), std::min(changed.c1, col), std::max(changed.r2, r),
+                   std::max(changed.c2, col)};
+      }
+    }
+    EXPECT_EQ(changed, area) << c.name;
+    closePickList(ctx, list);
+    EXPECT_EQ(ctx.screen.cells, before.cells) << c.name;
+  }
 }
 
 TEST_F(PickListTest, ADoubleClickWithinTenTicksChooses) {
