@@ -10,6 +10,7 @@
 
 #include "text/number_text.h"
 #include "text/text_case.h"
+#include "ui/boxes.h"
 #include "ui/cells.h"
 #include "ui/input.h"
 #include "ui/windows.h"
@@ -34,7 +35,6 @@ constexpr int TITLE_ROW = 5;
 constexpr int TITLE_COLUMN = 19;
 constexpr int TITLE_WIDTH = 20;
 constexpr int MONTH_NAME_WIDTH = 10;
-constexpr int SEPARATOR_COLUMN = 16;
 constexpr int SEPARATOR_ROWS[] = {6, 8};
 constexpr int HEADER_ROW = 7;
 constexpr int DAYS_COLUMN = 17;
@@ -45,7 +45,6 @@ constexpr int DAY_CELLS = 3;
 const char* const MONTH_NAMES[] = {"January",   "February", "March",    "April",
                                    "May",       "June",     "July",     "August",
                                    "September", "October",  "November", "December"};
-const std::string SEPARATOR = "\xC7" + std::string(22, '\xC4') + "\xB6";  // ╟──╢
 const std::string WEEKDAY_HEADER = " Su Mo Tu We Th Fr Sa";
 
 struct ShownMonth {
@@ -140,8 +139,10 @@ void showCalendar(Context& ctx) {
   Today today{ctx.console.today().day, ctx.today.month, ctx.today.year};
   ShownMonth shown{today.month, today.year};
   openWindow(ctx, CALENDAR_WINDOW);
-  for (int row : SEPARATOR_ROWS)
-    putTextAt(ctx.screen, SEPARATOR, row, SEPARATOR_COLUMN, ctx.colours.box);
+  for (int row : SEPARATOR_ROWS) {
+    drawDivider(ctx.screen, row, CALENDAR_WINDOW.c1, CALENDAR_WINDOW.c2, DOUBLE_SIDED_DIVIDER,
+                ctx.colours.box);
+  }
   drawMonth(ctx, shown, today);
   for (;;) {
     std::optional<Key> key = waitForKeyOrRightButton(ctx);

@@ -7,6 +7,7 @@
 #include "text/dates.h"
 #include "text/number_text.h"
 #include "text/text_case.h"
+#include "ui/boxes.h"
 #include "ui/cells.h"
 #include "ui/windows.h"
 
@@ -18,10 +19,6 @@ constexpr int LIST_TEXT_COLUMN = 24;
 constexpr int UPPER_RULE_ROW = 6;
 constexpr int LOWER_RULE_ROW = 22;
 constexpr int DATE_ROW = 7;
-constexpr std::size_t RULE_LENGTH = 67;
-constexpr char RULE_LEFT = '\xC7';   // ╟
-constexpr char RULE_LINE = '\xC4';   // ─
-constexpr char RULE_RIGHT = '\xB6';  // ╢
 
 constexpr std::size_t BLANKS_AFTER_DATE = 20;
 constexpr int BLANKS_AFTER_TITLE = 28;         // less the title's length: "Week #:" at column 47
@@ -89,9 +86,10 @@ GameScreen openGameScreen(Context& ctx, const GameEntry& entry, std::int32_t bet
 
   openWindow(ctx, GAME_WINDOW);
   putTextAt(ctx.screen, entry.text, LIST_TEXT_ROW, LIST_TEXT_COLUMN, ctx.colours.item);
-  std::string rule = RULE_LEFT + std::string(RULE_LENGTH, RULE_LINE) + RULE_RIGHT;
-  putTextAt(ctx.screen, rule, UPPER_RULE_ROW, GAME_WINDOW.c1, ctx.colours.box);
-  putTextAt(ctx.screen, rule, LOWER_RULE_ROW, GAME_WINDOW.c1, ctx.colours.box);
+  for (int row : {UPPER_RULE_ROW, LOWER_RULE_ROW}) {
+    drawDivider(ctx.screen, row, GAME_WINDOW.c1, GAME_WINDOW.c2, DOUBLE_SIDED_DIVIDER,
+                ctx.colours.box);
+  }
   printRowText(ctx, DATE_ROW, dateRowText(ctx, entry));
   printRowText(ctx, SPREAD_ROW, spreadRowText());
   printShownRow(ctx, game, TOTALS_ROW);

@@ -3,13 +3,6 @@
 #include "ui/cells.h"
 
 namespace tallyhawk {
-namespace {
-
-constexpr std::uint8_t DIVIDER_LEFT = 195;   // ├
-constexpr std::uint8_t DIVIDER_LINE = 196;   // ─
-constexpr std::uint8_t DIVIDER_RIGHT = 180;  // ┤
-
-}  // namespace
 
 void drawFrame(Screen& screen, Rect box, const FrameGlyphs& glyphs, std::uint8_t attr) {
   for (int c = box.c1 + 1; c < box.c2; ++c) {
@@ -32,10 +25,11 @@ void drawFrame(Screen& screen, Rect box, int style, std::uint8_t attr) {
   drawFrame(screen, box, frameGlyphs(style), attr);
 }
 
-void drawDivider(Screen& screen, int row, int c1, int c2, std::uint8_t attr) {
-  for (int c = c1 + 1; c < c2; ++c) putCell(screen, row, c, DIVIDER_LINE, attr);
-  putCell(screen, row, c1, DIVIDER_LEFT, attr);
-  putCell(screen, row, c2, DIVIDER_RIGHT, attr);
+void drawDivider(Screen& screen, int row, int c1, int c2, const DividerGlyphs& glyphs,
+                 std::uint8_t attr) {
+  for (int c = c1 + 1; c < c2; ++c) putCell(screen, row, c, glyphs.line, attr);
+  putCell(screen, row, c1, glyphs.left, attr);
+  putCell(screen, row, c2, glyphs.right, attr);
 }
 
 void paintShadow(Screen& screen, Rect box) {

@@ -48,9 +48,16 @@ constexpr FrameGlyphs frameGlyphs(int style) {
 // The border of the box in the glyphs; the inside is left as it is.
 void drawFrame(Screen& screen, Rect box, const FrameGlyphs& glyphs, std::uint8_t attr);
 void drawFrame(Screen& screen, Rect box, int style, std::uint8_t attr);
-// A single line across a single-sided frame, from column c1 to c2 of the row, joined
-// to the sides: ├───┤ (the menu's separator).
-void drawDivider(Screen& screen, int row, int c1, int c2, std::uint8_t attr);
+
+// A single line across a frame, from column c1 to c2 of the row, its ends joined to
+// the frame's sides.
+struct DividerGlyphs {
+  std::uint8_t left, line, right;
+};
+inline constexpr DividerGlyphs SINGLE_SIDED_DIVIDER{195, 196, 180};  // ├─┤ the menu's separator
+inline constexpr DividerGlyphs DOUBLE_SIDED_DIVIDER{199, 196, 182};  // ╟─╢ a window's rule
+void drawDivider(Screen& screen, int row, int c1, int c2, const DividerGlyphs& glyphs,
+                 std::uint8_t attr);
 
 // The cells a box and its shadow cover: what is saved under it and put back.
 constexpr Rect withShadow(Rect box) {

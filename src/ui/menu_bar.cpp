@@ -145,7 +145,7 @@ void drawBox(Display& display, const MenuTable& menu, const MenuBoxLayout& box) 
     int row = i + ITEM_ROW_OFFSET;
     const std::string& text = menu.at(i, box.menu);
     if (isSeparator(text)) {
-      drawDivider(display.screen, row, frame.c1, frame.c2, colours.box);
+      drawDivider(display.screen, row, frame.c1, frame.c2, SINGLE_SIDED_DIVIDER, colours.box);
       continue;
     }
     std::string padded = text;

@@ -51,12 +51,25 @@ TEST(Frames, EachStyleDrawsItsGlyphsAndLeavesTheInside) {
 TEST(Frames, AMenuBoxIsDoubleUnderTheBarAndItsDividerJoinsTheSides) {
   Screen s;
   drawFrame(s, {2, 1, 5, 4}, MENU_FRAME, 7);
-  drawDivider(s, 4, 1, 4, 7);
+  drawDivider(s, 4, 1, 4, SINGLE_SIDED_DIVIDER, 7);
   EXPECT_EQ(glyphs(s, {2, 1, 5, 4}),
             "╒══╕\n"
             "│  │\n"
             "├──┤\n"
             "└──┘");
+}
+
+TEST(Frames, AWindowsRuleJoinsItsDoubleSides) {
+  Screen s;
+  drawFrame(s, {2, 1, 5, 4}, DOUBLE_FRAME, 7);
+  drawDivider(s, 3, 1, 4, DOUBLE_SIDED_DIVIDER, 0x1E);
+  EXPECT_EQ(glyphs(s, {2, 1, 5, 4}),
+            "╔══╗\n"
+            "╟──╢\n"
+            "║  ║\n"
+            "╚══╝");
+  EXPECT_EQ(s.at(3, 1).attr, 0x1E);
+  EXPECT_EQ(s.at(3, 4).attr, 0x1E);
 }
 
 TEST(Frames, ABoxSqueezedIntoOneRowShowsItsBottomBorder) {
