@@ -1,33 +1,32 @@
 #include "reports/bet_deletion.h"
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "season/season_files.h"
 #include "text/text_case.h"
 #include "ui/cells.h"
 #include "ui/input.h"
+#include "ui/windows.h"
 
 namespace tallyhawk {
 namespace {
 
-constexpr Rect DIALOGUE_AREA{11, 30, 14, 52};  // the box and its shadow
 constexpr int BOX_TOP = 11;
-constexpr int BOX_LEFT = 30;
-constexpr std::size_t BOX_INNER_WIDTH = 19;
-constexpr Rect SHADOW_RIGHT{12, 51, 13, 52};
-constexpr Rect SHADOW_BELOW{14, 32, 14, 52};
-constexpr int DELETED_MESSAGE_COLUMN = 32;
+constexpr std::string_view QUESTION = "Delete Bet? (Y/N)";
+constexpr std::string_view DELETED_MESSAGE = "Bet Deleted...   ";
 constexpr int DELETED_MESSAGE_TICKS = 18;  // about a second
 
-void drawQuestion(Context& ctx) {
-  std::uint8_t alert = ctx.colours.alert;
-  std::string line(BOX_INNER_WIDTH, '\xCD');
-  putTextAt(ctx.screen, "\xC9" + line + "\xBB", BOX_TOP, BOX_LEFT, alert);
-  putTextAt(ctx.screen, "\xBA Delete Bet? (Y/N) \xBA", BOX_TOP + 1, BOX_LEFT, alert);
-  putTextAt(ctx.screen, "\xC8" + line + "\xBC", BOX_TOP + 2, BOX_LEFT, alert);
-  paintRect(ctx.screen, SHADOW_RIGHT, ATTR_SHADOW);
-  paintRect(ctx.screen, SHADOW_BELOW, ATTR_SHADOW);
+// The question in its box in the alert colour; the view's cursor stays where it
+// was. Answers the cell the question starts in.
+Cursor showQuestion(Context& ctx) {
+  Cursor viewCursor = ctx.screen.cursor;
+  ctx.screen.cursor.row = BOX_TOP;
+  openMessageBox(ctx, 1, static_cast<int>(QUESTION.size()), ctx.colours.alert);
+  Cursor question = ctx.screen.cursor;
+  putText(ctx.screen, QUESTION, ctx.colours.alert);
+  ctx.screen.cursor = viewCursor;
+  return question;
 }
 
 // The next key after F1 and F10 had their say; the mouse is not asked.
@@ -50,19 +49,17 @@ void deleteBet(int record) {
 void offerBetDeletion(Context& ctx, ReportLines& report, int line) {
   int record = report.betRecordAt(line);
   if (record == 0) return;
-  std::vector<Cell> saved = saveRect(ctx.screen, DIALOGUE_AREA);
-  drawQuestion(ctx);
+  Cursor question = showQuestion(ctx);
   Key key = answer(ctx);
   if (key.isChar() && upperCase(key.ch) == 'Y') {
     deleteBet(record);
     auto n = static_cast<std::size_t>(line);
     report.rowBetRecord[n] = 0;
     report.lines[n] = std::string(report.lines[n].size(), ' ');
-    putTextAt(ctx.screen, "Bet Deleted...   ", BOX_TOP + 1, DELETED_MESSAGE_COLUMN,
-              ctx.colours.alert);
+    putTextAt(ctx.screen, DELETED_MESSAGE, question.row, question.column, ctx.colours.alert);
     waitTicks(ctx, DELETED_MESSAGE_TICKS);
   }
-  restoreRect(ctx.screen, DIALOGUE_AREA, saved);
+  closeMessageBox(ctx);
 }
 
 }  // namespace tallyhawk

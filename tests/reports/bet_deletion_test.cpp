@@ -81,6 +81,9 @@ TEST_F(BetDeletionTest, AnyOtherAnswerChangesNothing) {
         [&] { runReport(answered.ctx, ReportMode::View, ReportKind::Bets); }));
     EXPECT_EQ(season.betBytes(), original);
     EXPECT_TRUE(answered.console.shown().cells == open.cells) << "as before the question";
+    Cursor cursor = answered.console.shown().cursor;
+    EXPECT_EQ(std::pair(cursor.row, cursor.column), std::pair(open.cursor.row, open.cursor.column))
+        << "the view's cursor stays where it was";
     EXPECT_EQ(answered.console.ticks, 0u);
   }
 }
