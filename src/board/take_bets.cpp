@@ -21,11 +21,6 @@ constexpr int AMOUNT_WIDTH = 5;
 constexpr int AMOUNT_PROMPT_BLANKS = 42;  // less the length of the label
 constexpr std::size_t BLANKS_AFTER_BET = 10;
 
-// sideFlag
-constexpr std::int16_t ON_HOME_SIDE = -1;
-constexpr std::int16_t ON_VISITORS_SIDE = 0;
-constexpr std::int16_t ON_TOTALS = 1;
-
 constexpr const char* BET_QUESTION = " Bet?  (Y/N)                                  ";
 constexpr const char* KIND_PROMPT = "Enter Bet Type:  1=Team  2=Under  3=Over";
 
@@ -48,14 +43,14 @@ BetChoice sideBet(const GameScreen& game, Key team) {
     return {.betKind = BET_SIDE,
             .betTeam = game.homeTeam,
             .otherTeam = game.awayTeam,
-            .sideFlag = ON_HOME_SIDE,
+            .sideFlag = BET_ON_HOME,
             .lineTimesTen = game.spread * 10.0f,
             .label = game.home + game.homeText};
   }
   return {.betKind = BET_SIDE,
           .betTeam = game.awayTeam,
           .otherTeam = game.homeTeam,
-          .sideFlag = ON_VISITORS_SIDE,
+          .sideFlag = BET_ON_VISITORS,
           .lineTimesTen = game.spread * -10.0f,
           .label = game.visitorsText};
 }
@@ -64,7 +59,7 @@ BetChoice totalsBet(const GameScreen& game, bool under) {
   return {.betKind = under ? BET_UNDER : BET_OVER,
           .betTeam = game.homeTeam,
           .otherTeam = game.awayTeam,
-          .sideFlag = ON_TOTALS,
+          .sideFlag = BET_ON_TOTALS,
           .lineTimesTen = game.totalsLine * 10.0f,
           .label = (under ? "Under" : "Over") + game.totalsText};
 }

@@ -46,7 +46,7 @@ BetRecord judged(BetRecord bet, const GameRecord& game) {
   float line = static_cast<float>(bet.lineTenths) / TENTHS;
   std::int16_t hp = game.homePoints, ap = game.awayPoints;
   if (bet.betKind == BET_SIDE) {
-    bool onHome = bet.sideFlag != 0;
+    bool onHome = bet.sideFlag != BET_ON_VISITORS;
     bet.betTeamPoints = onHome ? hp : ap;
     bet.otherPoints = onHome ? ap : hp;
     bet.result = sideResult(againstLine(bet.betTeamPoints, bet.otherPoints, line));

@@ -139,7 +139,7 @@ std::string betRow(const BetRecord& bet, int record, const TeamNames& names) {
   // The home team in capitals: the bet-on team unless the bet is on the visitors.
   std::string betTeam = teamName(names, bet.betTeam);
   std::string otherTeam = teamName(names, bet.otherTeam);
-  if (bet.sideFlag != 0) {
+  if (bet.sideFlag != BET_ON_VISITORS) {
     betTeam = upperCased(betTeam);
   } else {
     otherTeam = upperCased(otherTeam);

@@ -47,6 +47,10 @@ inline constexpr std::int16_t BET_OPEN = 0;
 inline constexpr std::int16_t BET_WON = -1;
 inline constexpr std::int16_t BET_LOST = 1;
 inline constexpr std::int16_t BET_PUSH = 2;
+// sideFlag
+inline constexpr std::int16_t BET_ON_HOME = -1;
+inline constexpr std::int16_t BET_ON_VISITORS = 0;
+inline constexpr std::int16_t BET_ON_TOTALS = 1;
 
 struct BetRecord {
   std::int16_t week = 0;
@@ -56,7 +60,7 @@ struct BetRecord {
   std::int16_t betTeamPoints = 0;
   std::int16_t otherTeam = 0;
   std::int16_t otherPoints = 0;
-  std::int16_t sideFlag = 0;  // -1 home side, 0 visiting side, 1 totals
+  std::int16_t sideFlag = 0;
   std::int16_t lineTenths = 0;
   std::int16_t amount = 0;
   std::int16_t vigTenths = 0;

@@ -69,7 +69,7 @@ TEST(RecordImages, BetRecord) {
                       .betTeamPoints = 24,
                       .otherTeam = 4,
                       .otherPoints = 17,
-                      .sideFlag = 1,
+                      .sideFlag = BET_ON_TOTALS,
                       .lineTenths = 415,
                       .amount = 32750,
                       .vigTenths = 100};
