@@ -12,7 +12,6 @@
 
 namespace tallyhawk {
 
-inline constexpr int THIS_SEASON_SCHEDULES = 1;
 inline constexpr int LAST_SEASON_SCHEDULES = 2;
 
 // The season list, then teams one after another until Esc.

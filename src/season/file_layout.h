@@ -24,7 +24,6 @@ inline constexpr int INT16_RECORD_SIZE = 2;  // a home-field advantage, a divisi
 inline constexpr int DATE_TEXT_SIZE = 6;     // yymmdd in ASCII digits
 inline constexpr int TEAM_NAME_SIZE = 13;
 inline constexpr int POST_TITLE_SIZE = 24;
-inline constexpr int TEAM_BLOCK_SIZE = SLOTS_PER_TEAM * GAME_RECORD_SIZE;
 inline constexpr int SETTINGS_RECORD_COUNT = 5;
 inline constexpr int SETTINGS_FILE_SIZE = SETTINGS_RECORD_COUNT * INT16_RECORD_SIZE;
 inline constexpr int OPENING_IMAGE_HEADER = 7;

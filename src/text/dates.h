@@ -21,9 +21,6 @@ constexpr std::int32_t packYymmdd(CalendarDate d) {
 constexpr std::int32_t packYyyymmdd(CalendarDate d) {
   return d.year * 10000 + d.month * 100 + d.day;
 }
-constexpr CalendarDate unpackYymmdd(std::int32_t yymmdd) {
-  return {1900 + yymmdd / 10000, yymmdd / 100 % 100, yymmdd % 100};
-}
 // A season file's date as a whole date of the 1900s.
 constexpr std::int32_t fullDate(std::int32_t yymmdd) {
   return yymmdd == 0 ? 0 : 19000000 + yymmdd;

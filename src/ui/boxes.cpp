@@ -21,10 +21,6 @@ void drawFrame(Screen& screen, Rect box, const FrameGlyphs& glyphs, std::uint8_t
   putCell(screen, box.r2, box.c2, glyphs.bottomRight, attr);
 }
 
-void drawFrame(Screen& screen, Rect box, int style, std::uint8_t attr) {
-  drawFrame(screen, box, frameGlyphs(style), attr);
-}
-
 void drawDivider(Screen& screen, int row, int c1, int c2, const DividerGlyphs& glyphs,
                  std::uint8_t attr) {
   for (int c = c1 + 1; c < c2; ++c) putCell(screen, row, c, glyphs.line, attr);

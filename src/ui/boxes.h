@@ -5,7 +5,6 @@
 // to its right, in attribute 8. Cells outside the screen are never written.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "ui/console/screen.h"
@@ -28,26 +27,8 @@ inline constexpr FrameGlyphs MENU_FRAME{205, 196, 179, 213, 184, 192, 217};  // 
 inline constexpr char FRAME_GAP_LEFT = '\xB5';
 inline constexpr char FRAME_GAP_RIGHT = '\xC6';
 
-// The numbered styles of drawFrame, 1 to 4 in this order.
-inline constexpr int FRAME_SINGLE = 1;
-inline constexpr int FRAME_DOUBLE = 2;
-inline constexpr int FRAME_DOUBLE_ACROSS = 3;  // double across, single down
-inline constexpr int FRAME_DOUBLE_DOWN = 4;    // single across, double down
-inline constexpr std::array<FrameGlyphs, 4> FRAME_STYLES = {SINGLE_FRAME, DOUBLE_FRAME,
-                                                            DOUBLE_ACROSS_FRAME, DOUBLE_DOWN_FRAME};
-
-// The glyphs of a numbered style; any other value draws that character all round.
-constexpr FrameGlyphs frameGlyphs(int style) {
-  if (style >= FRAME_SINGLE && style <= FRAME_DOUBLE_DOWN) {
-    return FRAME_STYLES[static_cast<std::size_t>(style - FRAME_SINGLE)];
-  }
-  auto c = static_cast<std::uint8_t>(style);
-  return {c, c, c, c, c, c, c};
-}
-
 // The border of the box in the glyphs; the inside is left as it is.
 void drawFrame(Screen& screen, Rect box, const FrameGlyphs& glyphs, std::uint8_t attr);
-void drawFrame(Screen& screen, Rect box, int style, std::uint8_t attr);
 
 // A single line across a frame, from column c1 to c2 of the row, its ends joined to
 // the frame's sides.

@@ -68,14 +68,6 @@ void mouseSetRange(Display& display, Rect range) {
     display.console.mouse().setRange({range.r1, range.c1, range.r2, range.c2});
 }
 
-MouseTracker mouseSaveState(Display& display) {
-  return display.mousePresent ? display.console.mouse() : MouseTracker{};
-}
-
-void mouseRestoreState(Display& display, const MouseTracker& saved) {
-  if (display.mousePresent) display.console.mouse() = saved;
-}
-
 std::uint32_t tickCount(Display& display) {
   return display.console.tickCount();
 }

@@ -27,8 +27,6 @@ Key pollKey(Display& display);
 MouseState mouseState(Display& display);
 MousePresses mousePresses(Display& display, int button);
 void mouseSetRange(Display& display, Rect range);
-MouseTracker mouseSaveState(Display& display);
-void mouseRestoreState(Display& display, const MouseTracker& saved);
 
 // How long the next read may wait, from the clock and the tick holders.
 WaitLimit waitLimit(const Display& display);

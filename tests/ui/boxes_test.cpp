@@ -33,16 +33,18 @@ std::string shadows(const Screen& screen, Rect rect) {
 
 TEST(Frames, EachStyleDrawsItsGlyphsAndLeavesTheInside) {
   struct Case {
-    int style;
+    const char* name;
+    FrameGlyphs style;
     const char* picture;
   };
-  for (Case c : {Case{FRAME_SINGLE, "┌──┐\n│..│\n└──┘"}, Case{FRAME_DOUBLE, "╔══╗\n║..║\n╚══╝"},
-                 Case{FRAME_DOUBLE_ACROSS, "╒══╕\n│..│\n╘══╛"},
-                 Case{FRAME_DOUBLE_DOWN, "╓──╖\n║..║\n╙──╜"}, Case{42, "****\n*..*\n****"}}) {
+  for (Case c : {Case{"single", SINGLE_FRAME, "┌──┐\n│..│\n└──┘"},
+                 Case{"double", DOUBLE_FRAME, "╔══╗\n║..║\n╚══╝"},
+                 Case{"double across", DOUBLE_ACROSS_FRAME, "╒══╕\n│..│\n╘══╛"},
+                 Case{"double down", DOUBLE_DOWN_FRAME, "╓──╖\n║..║\n╙──╜"}}) {
     Screen s;
     putTextAt(s, "..", 3, 3, 7);
     drawFrame(s, {2, 2, 4, 5}, c.style, 0x1E);
-    EXPECT_EQ(glyphs(s, {2, 2, 4, 5}), c.picture) << "style " << c.style;
+    EXPECT_EQ(glyphs(s, {2, 2, 4, 5}), c.picture) << c.name;
     EXPECT_EQ(s.at(2, 2).attr, 0x1E);
     EXPECT_EQ(s.at(3, 3).attr, 7) << "the inside is untouched";
   }
