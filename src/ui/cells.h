@@ -1,8 +1,7 @@
 // Writing, painting and saving cells of the screen record. Positions are absolute
 // (row 1-25, column 1-80); nothing here moves the cursor or scrolls, except
 // scrollUp, which moves a rectangle's content. Attribute ATTR_KEEP writes
-// characters only. Frames and shadows are in ui/boxes.h, included here for the
-// callers of drawFrame.
+// characters only. Frames and shadows are in ui/boxes.h.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/boxes.h"
 #include "ui/console/screen.h"
 
 namespace tallyhawk {
