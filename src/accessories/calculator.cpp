@@ -184,14 +184,6 @@ bool anotherCalculation(Context& ctx) {
   }
 }
 
-struct NumLockOn {
-  Console& console;
-  explicit NumLockOn(Console& c) : console(c) { console.setNumLock(true); }
-  ~NumLockOn() { console.setNumLock(false); }  // also when F10 ends the system
-  NumLockOn(const NumLockOn&) = delete;
-  NumLockOn& operator=(const NumLockOn&) = delete;
-};
-
 }  // namespace
 
 void runCalculator(Context& ctx) {
@@ -202,11 +194,6 @@ void runCalculator(Context& ctx) {
   }
   closeWindow(ctx, WINDOW);
   ctx.screen.cursor = cursor;
-}
-
-void calculatorCommand(Context& ctx) {
-  NumLockOn numLock(ctx.console);
-  runCalculator(ctx);
 }
 
 }  // namespace tallyhawk

@@ -8,11 +8,9 @@
 namespace tallyhawk {
 
 // Returns when the user leaves with Esc or the right mouse button, or with any key
-// already waiting when a calculation ends; the screen comes back as it was.
+// already waiting when a calculation ends; the screen comes back as it was. The
+// keypad types digits and operators whenever the keyboard's NumLock is on: the
+// terminal keeps it in its numeric mode throughout.
 void runCalculator(Context& ctx);
-
-// The menu command: NumLock on for the keypad's digits and operators while the
-// calculator runs, off again afterwards.
-void calculatorCommand(Context& ctx);
 
 }  // namespace tallyhawk

@@ -36,7 +36,6 @@ void confirmExit(Context& ctx) {
 void exitSystem(Context& ctx) {
   drawOpeningScreen(ctx);
   if (ctx.config) writeSettings(ctx.settings);
-  ctx.console.setPrintScreen(true);
   clockStop(ctx);
   ctx.config.reset();
   ctx.screen.cursor.row = 23;

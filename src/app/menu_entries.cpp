@@ -75,7 +75,7 @@ constexpr std::array MENU = {
     MenuEntry{SETTINGS_MENU, 8, "Current Settings", 109, currentSettingsCommand, KEEP, nullptr},
 
     MenuEntry{MISC_MENU, 0, "Misc", 10, nullptr, KEEP, nullptr},
-    MenuEntry{MISC_MENU, 1, "Calculator", 110, calculatorCommand, KEEP, nullptr},
+    MenuEntry{MISC_MENU, 1, "Calculator", 110, runCalculator, KEEP, nullptr},
     MenuEntry{MISC_MENU, 2, "Calendar", 120, showCalendar, REDRAW, nullptr},
     MenuEntry{MISC_MENU, 3, "DOS Access", 130, dosAccessCommand, KEEP, nullptr},
 

@@ -41,7 +41,6 @@ constexpr int LAST_YEAR_WEEKS = 6;  // the switch starts on below this week
 }
 
 void loadRunState(Context& ctx, const CommandLine& commandLine) {
-  ctx.console.setPrintScreen(false);
   ctx.teamNames = readTeamNames();
   {
     SeasonFile season = openSeasonForReading(Season::This);

@@ -221,17 +221,6 @@ TEST(Calculator, GlobalKeysWorkInTheFieldAndAtTheEnd) {
   EXPECT_EQ(calc.run.ctx.helpTopic, 2);
 }
 
-TEST(Calculator, TheCommandHoldsNumLockOnWhileItRuns) {
-  Calc calc;
-  calc.run.ctx.globalKeys = [&ctx = calc.run.ctx](Key& key) {
-    if (key == keys::F1) ctx.helpTopic = static_cast<HeadlessConsole&>(ctx.console).numLock;
-  };
-  calc.run.console.key(keys::F1).key(keys::Esc);
-  calculatorCommand(calc.run.ctx);
-  EXPECT_EQ(calc.run.ctx.helpTopic, 1);
-  EXPECT_FALSE(calc.run.console.numLock);
-}
-
 TEST(CalculatorField, EditingKeys) {
   struct Case {
     std::vector<Key> keys;

@@ -56,7 +56,6 @@ TEST_F(Exit, YesWritesTheSettingsAndEndsWithStatusZero) {
   EXPECT_EQ(folder.readFile(CONFIG_FILE),
             (std::vector<std::uint8_t>{3, 0, 100, 0, 0, 0, 6, 0, 0, 0}));
   EXPECT_EQ(run.console.attrAt(10, 1), 39) << "the opening image is redrawn";
-  EXPECT_TRUE(run.console.printScreen);
   EXPECT_FALSE(ctx.config);
 }
 

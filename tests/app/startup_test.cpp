@@ -91,7 +91,6 @@ TEST_F(StartUp, OpeningScreenInSchemeThreeWithTheOpeningBox) {
   EXPECT_EQ(run.console.attrAt(3, 5), 0x17) << "rows 2-5 keep the image's colours";
   EXPECT_TRUE(folder.exists(CONFIG_FILE));
   EXPECT_EQ(ctx.settings, Settings{});
-  EXPECT_FALSE(run.console.printScreen);
 }
 
 TEST_F(StartUp, AKeyClearsTheTitleAndTheOpeningBox) {

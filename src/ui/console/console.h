@@ -63,8 +63,6 @@ class Console {
   virtual Key readKey(WaitLimit limit) = 0;
   virtual bool keyPending() = 0;  // a key is already waiting (does not wait, reads nothing)
   virtual bool altKeyDown() = 0;  // true while the key just read was an Alt combination
-  virtual void setNumLock(bool on) = 0;
-  virtual void setPrintScreen(bool enabled) = 0;
 
   // Mouse, answered from the driver's state; all zeros without a mouse.
   virtual bool mousePresent() = 0;

@@ -76,8 +76,6 @@ class HeadlessConsole : public Console {
   std::vector<int> printerTimeoutsSet;  // every busy time-out count set, in order
   std::vector<std::string> shellBanners;
   std::vector<std::uint8_t> shellBannerAttrs;  // one per banner
-  bool numLock = false;
-  bool printScreen = true;
   int printerTimeoutCount = 20;
   std::uint32_t ticks = 0;
   std::vector<WaitLimit> waits;  // the limit of every readKey, in order
@@ -88,8 +86,6 @@ class HeadlessConsole : public Console {
   Key readKey(WaitLimit limit) override;
   bool keyPending() override;
   bool altKeyDown() override { return altDown_; }
-  void setNumLock(bool on) override { numLock = on; }
-  void setPrintScreen(bool enabled) override { printScreen = enabled; }
   bool mousePresent() override { return hasMouse; }
   MouseTracker& mouse() override { return mouse_; }
   std::uint32_t tickCount() override { return ticks; }

@@ -69,8 +69,6 @@ class TerminalConsole final : public Console {
   Key readKey(WaitLimit limit) override;
   bool keyPending() override { return input_.keyWaiting(); }
   bool altKeyDown() override { return altDown_; }
-  void setNumLock(bool) override {}
-  void setPrintScreen(bool) override {}
 
   bool mousePresent() override { return terminalHasMouse(); }
   MouseTracker& mouse() override { return mouse_; }
