@@ -1,11 +1,13 @@
 // The edges of the files a season folder may hold, each with the outcome the user
 // sees: start-up goes on and the damage stays where it is.
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 #include "app/exit_system.h"
 #include "app/program_exit.h"
@@ -26,6 +28,44 @@ using testing::SeasonFolder;
 using testing::TestRun;
 
 const std::string NO_HELP = " No Help Is Available For This Screen.";
+
+// The closes of one file's descriptors as the kernel reports them: each of a
+// descriptor opened for writing or of one opened for reading only, whoever the
+// user (root included) and whatever the file's permissions.
+class CloseWatch {
+ public:
+  struct Closes {
+    int readOnly = 0;
+    int writable = 0;
+  };
+
+  explicit CloseWatch(const std::filesystem::path& file) : fd_(inotify_init1(IN_NONBLOCK)) {
+    if (fd_ < 0 || inotify_add_watch(fd_, file.c_str(), IN_CLOSE_WRITE | IN_CLOSE_NOWRITE) < 0)
+      throw std::runtime_error("cannot watch " + file.string());
+  }
+  ~CloseWatch() { ::close(fd_); }
+  CloseWatch(const CloseWatch&) = delete;
+  CloseWatch& operator=(const CloseWatch&) = delete;
+
+  // The closes since the last call; the kernel merges repeats, so a count is at
+  // least 1 where there were any.
+  Closes take() {
+    Closes closes;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        if ((event->mask & IN_CLOSE_WRITE) != 0) ++closes.writable;
+        if ((event->mask & IN_CLOSE_NOWRITE) != 0) ++closes.readOnly;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return closes;
+  }
+
+ private:
+  int fd_;
+};
 
 std::vector<std::uint8_t> indexOf(std::int32_t offset, std::int16_t topic) {
   HelpIndexBytes entry = encodeHelpIndexEntry({offset, topic});
@@ -93,28 +133,35 @@ TEST(Edges, TheStoredVigorishRateIsKeptFromZeroToAHundred) {
   }
 }
 
-// Root may write any file, so only another user can see the schedule refused.
+// The schedule made read-only; start-up and the views that read it open it for
+// reading only, which the kernel tells apart for root as well.
 TEST(Edges, AScheduleThatCannotBeWrittenStillStartsAndShowsItsViews) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write to a read-only file";
   SeasonFolder folder;
   folder.writeMinimalSeason(940904);
-  std::filesystem::permissions(folder.path() / SCHEDULE_FILE, std::filesystem::perms::owner_read);
+  std::filesystem::path schedule = folder.path() / SCHEDULE_FILE;
+  std::filesystem::permissions(schedule, std::filesystem::perms::owner_read);
   struct View {
     const char* name;
     std::function<void(Context&)> command;
     int enters;  // to the screen that reads the schedule
   };
   for (const View& v :
-       {View{"start-up", [](Context&) {}, 0},
-        View{"missing data", [](Context& ctx) { missingDataCommand(ctx); }, 0},
+       {View{"missing data", [](Context& ctx) { missingDataCommand(ctx); }, 0},
         View{"team schedules", teamSchedulesCommand, 2}, View{"turnovers", turnoversCommand, 1},
         View{"database", viewDatabaseCommand, 1}}) {
+    CloseWatch watch(schedule);
     TestRun run;
     run.console.keys("x");
     startUp(run.ctx, {});
     EXPECT_EQ(run.ctx.weekDates[5], 941002);
+    CloseWatch::Closes startUpCloses = watch.take();
+    EXPECT_GE(startUpCloses.readOnly, 1) << "start-up reads the schedule";
+    EXPECT_EQ(startUpCloses.writable, 0) << "start-up";
     for (int i = 0; i < v.enters; ++i) run.console.key(keys::Enter);
     EXPECT_NO_THROW(run.runUntilWaiting([&] { v.command(run.ctx); })) << v.name;
+    CloseWatch::Closes viewCloses = watch.take();
+    EXPECT_GE(viewCloses.readOnly, 1) << v.name << " reads the schedule";
+    EXPECT_EQ(viewCloses.writable, 0) << v.name;
   }
 }
 
