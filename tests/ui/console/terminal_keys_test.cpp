@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "ui/console/terminal_keys.h"
 
 namespace tallyhawk {
@@ -48,45 +51,61 @@ TEST(TerminalKeys, EscThenALetterOrDigitIsAnAltKey) {
   }
 }
 
-TEST(TerminalKeys, NamedKeysBecomeScanCodesOrCharacters) {
-  struct Case {
-    const char* name;
-    Key key;
-  };
+TEST(TerminalKeys, FunctionKeysAreNumberedAndTheCursorBlockIsTenKeysOfItsOwn) {
   for (int n = 1; n <= 10; ++n) {
     std::string name = "KEY_F(" + std::to_string(n) + ")";
-    EXPECT_EQ(namedKey(name), Key::scanCode(static_cast<std::uint8_t>(58 + n))) << name;
+    EXPECT_EQ(namedKey(name), functionKey(n)) << name;
   }
-  for (Case c : {
-           Case{"KEY_UP", keys::Up},
-           {"KEY_DOWN", keys::Down},
-           {"KEY_LEFT", keys::Left},
-           {"KEY_RIGHT", keys::Right},
-           {"KEY_HOME", keys::Home},
-           {"KEY_END", keys::End},
-           {"KEY_PPAGE", keys::PgUp},
-           {"KEY_NPAGE", keys::PgDn},
-           {"KEY_IC", keys::Ins},
-           {"KEY_DC", keys::Del},
-           {"KEY_ENTER", keys::Enter},
-           {"KEY_BACKSPACE", keys::Backspace},
-           {"KEY_BTAB", Key::scanCode(15)},
-           {"KEY_A1", keys::Home},  // the keypad as cursor keys
-           {"KEY_A3", keys::PgUp},
-           {"KEY_C1", keys::End},
-           {"KEY_C3", keys::PgDn},
-           {"ka2", keys::Up},
-           {"kc2", keys::Down},
-           {"kpDOT", keys::Del},
-           {"kpADD", Key::character('+')},
-           {"kpMUL", Key::character('*')},
-           {"KEY_B2", keys::None},
-           {"KEY_F(11)", keys::None},
-           {"KEY_MOUSE", keys::None},
-           {"kUP5", keys::None},
-           {"", keys::None},
-       }) {
-    EXPECT_EQ(namedKey(c.name), c.key) << c.name;
+  EXPECT_EQ(namedKey("KEY_F(11)"), keys::None) << "the PC's keyboard had ten";
+  const char* cursorBlock[] = {"KEY_UP",  "KEY_DOWN",  "KEY_LEFT",  "KEY_RIGHT", "KEY_HOME",
+                               "KEY_END", "KEY_PPAGE", "KEY_NPAGE", "KEY_IC",    "KEY_DC"};
+  std::set<std::uint8_t> scans;
+  for (const char* name : cursorBlock) {
+    Key key = namedKey(name);
+    EXPECT_TRUE(key.isScan()) << name;
+    scans.insert(key.scan);
+  }
+  EXPECT_EQ(scans.size(), std::size(cursorBlock)) << "no two names give one key";
+  EXPECT_EQ(namedKey("KEY_UP"), keys::Up);
+  EXPECT_EQ(namedKey("KEY_NPAGE"), keys::PgDn);
+  EXPECT_EQ(namedKey("KEY_ENTER"), keys::Enter) << "the keypad's Enter";
+  EXPECT_EQ(namedKey("KEY_BACKSPACE"), keys::Backspace);
+  EXPECT_EQ(namedKey("KEY_BTAB"), Key::scanCode(15)) << "Shift-Tab, as the PC gives it";
+}
+
+// The keypad's keys as on a PC keyboard with NumLock off: each the cursor key it
+// carries, its operators the characters on them, its centre nothing.
+TEST(TerminalKeys, TheKeypadIsTheCursorKeysItCarries) {
+  struct Same {
+    const char* keypad;
+    const char* cursorKey;
+  };
+  for (Same s : {Same{"KEY_A1", "KEY_HOME"},
+                 {"ka2", "KEY_UP"},
+                 {"KEY_A3", "KEY_PPAGE"},
+                 {"kb1", "KEY_LEFT"},
+                 {"kb3", "KEY_RIGHT"},
+                 {"KEY_C1", "KEY_END"},
+                 {"kc2", "KEY_DOWN"},
+                 {"KEY_C3", "KEY_NPAGE"},
+                 {"kpZRO", "KEY_IC"},
+                 {"kpDOT", "KEY_DC"}}) {
+    EXPECT_NE(namedKey(s.keypad), keys::None) << s.keypad;
+    EXPECT_EQ(namedKey(s.keypad), namedKey(s.cursorKey)) << s.keypad;
+  }
+  struct Typed {
+    const char* name;
+    char typed;
+  };
+  for (Typed t : {Typed{"kpADD", '+'}, {"kpSUB", '-'}, {"kpMUL", '*'}, {"kpDIV", '/'}}) {
+    EXPECT_EQ(namedKey(t.name), Key::character(static_cast<std::uint8_t>(t.typed))) << t.name;
+  }
+  EXPECT_EQ(namedKey("KEY_B2"), keys::None);
+}
+
+TEST(TerminalKeys, NamesTheSystemHasNoKeyForAreIgnored) {
+  for (const char* name : {"KEY_MOUSE", "KEY_RESIZE", "kUP5", "KEY_F(0)", "key_up", ""}) {
+    EXPECT_EQ(namedKey(name), keys::None) << name;
   }
 }
 
