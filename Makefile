@@ -45,10 +45,13 @@ run: release
 	@[ -d season ] || { mkdir season && cp build/release/season-files/* season/; }
 	cd season && ../build/release/tallyhawk $(ARGS)
 
+# The unit tests and fuzz replays run in both builds; the runs of the real program
+# (label "program") under the sanitizers only, the checks of the project's own files
+# (label "project") in the debug build only.
 test: debug asan
 	bash tools/check-layers.sh
-	cd build/debug && ctest --output-on-failure -j $(JOBS)
-	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+	cd build/debug && ctest --output-on-failure -j $(JOBS) -LE program
+	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) -LE project
 
 # Each target runs FUZZ_SECONDS over its seeds, FUZZ_JOBS at a time; crashing inputs
 # land in tests/fuzz/regressions/, which make test replays.

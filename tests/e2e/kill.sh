@@ -10,11 +10,14 @@
 # a key that makes the program write), and, where strace can trace, on entry to a
 # chosen write, sync or rename of the program, the very moments a file changes, so
 # that a record written in two steps would be caught between them.
+#
+# Usage: kill.sh [SESSION ...]   (entry, board, deletion; all three without one)
+# Parts: entry board deletion
 set -u
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_records.sh"
 
-RANDOM=1994  # the kill moments repeat from run to run
+SEED=1994  # each session's kill moments repeat from run to run
 TIMED_KILLS=3
 WRITE_ODDS=3      # all but one timed kill in this many, on average, follow a key that writes
 MOST_DELAY_MS=40  # a timed kill comes up to this long after its key is sent
@@ -243,6 +246,7 @@ shuffle() {
 session() {
   local name=$1 date=$2 script=$3 changes=$4
   local before after killed k line delay all writing traced calls call index n
+  RANDOM=$SEED
   before=$(e2e_season)
   "${name}_season" "$before"
   after=$(e2e_season "$before")
@@ -281,7 +285,17 @@ session() {
   done
 }
 
-session entry "$ENTRY_DATE" "$ENTRY_SESSION" "SCHED94P.DAT BETS94P.DAT CONFIG.DAT "
-session board "$BOARD_DATE" "$BOARD_SESSION" "SCHED94P.DAT BETS94P.DAT PICKS94P.DAT CONFIG.DAT "
-session deletion "$DELETION_DATE" "$DELETION_SESSION" "BETS94P.DAT CONFIG.DAT "
-echo "kill: ok"
+sessions=("$@")
+[ ${#sessions[@]} -gt 0 ] || sessions=(entry board deletion)
+for name in "${sessions[@]}"; do
+  case $name in
+    entry) session entry "$ENTRY_DATE" "$ENTRY_SESSION" "SCHED94P.DAT BETS94P.DAT CONFIG.DAT " ;;
+    board)
+      session board "$BOARD_DATE" "$BOARD_SESSION" \
+        "SCHED94P.DAT BETS94P.DAT PICKS94P.DAT CONFIG.DAT "
+      ;;
+    deletion) session deletion "$DELETION_DATE" "$DELETION_SESSION" "BETS94P.DAT CONFIG.DAT " ;;
+    *) e2e_fail "no session $name" ;;
+  esac
+done
+echo "kill ${sessions[*]}: ok"
