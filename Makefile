@@ -8,7 +8,7 @@ WERROR ?= $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 4
 
-.PHONY: run test package deps fuzz-deps release debug asan fuzz clean
+.PHONY: run test test-debug test-asan package deps fuzz-deps release debug asan fuzz clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -45,12 +45,19 @@ run: release
 	@[ -d season ] || { mkdir season && cp build/release/season-files/* season/; }
 	cd season && ../build/release/tallyhawk $(ARGS)
 
-# The unit tests and fuzz replays run in both builds; the runs of the real program
-# (label "program") under the sanitizers only, the checks of the project's own files
-# (label "project") in the debug build only.
-test: debug asan
+# The two builds and their tests go side by side, each build with JOBS jobs, and
+# each build's output shows whole once it is done. The unit tests and fuzz replays
+# run in both builds; the runs of the real program (label "program") under the
+# sanitizers only, the checks of the project's own files (label "project") in the
+# debug build only.
+test:
 	bash tools/check-layers.sh
+	@$(MAKE) --no-print-directory -j2 --output-sync=target test-debug test-asan
+
+test-debug: debug
 	cd build/debug && ctest --output-on-failure -j $(JOBS) -LE program
+
+test-asan: asan
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) -LE project
 
 # Each target runs FUZZ_SECONDS over its seeds, FUZZ_JOBS at a time; crashing inputs
