@@ -8,7 +8,7 @@ WERROR ?= $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 4
 
-.PHONY: run test test-debug test-asan package deps fuzz-deps release debug asan fuzz clean
+.PHONY: run test test-debug asan-program test-asan-program test-asan-units package deps fuzz-deps release debug asan fuzz clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -17,8 +17,11 @@ deps:
 fuzz-deps: deps
 	@bash tools/install-deps.sh --fuzz
 
+# The release build compiles every file on its own includes (no precompiled headers),
+# so a missing include shows there, and makes draft_season too.
 build/release/build.ninja: | deps
-	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYHAWK_WERROR=$(WERROR)
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYHAWK_WERROR=$(WERROR) \
+	  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
 
 build/debug/build.ninja: | deps
 	cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYHAWK_WERROR=$(WERROR)
@@ -32,7 +35,7 @@ build/fuzz/build.ninja: | fuzz-deps
 	  -DTALLYHAWK_FUZZ=ON -DTALLYHAWK_WERROR=$(WERROR)
 
 release: build/release/build.ninja
-	cmake --build build/release -j $(JOBS)
+	cmake --build build/release -j $(JOBS) --target all draft_season
 
 debug: build/debug/build.ninja
 	cmake --build build/debug -j $(JOBS)
@@ -46,19 +49,29 @@ run: release
 	cd season && ../build/release/tallyhawk $(ARGS)
 
 # The two builds and their tests go side by side, each build with JOBS jobs, and
-# each build's output shows whole once it is done. The unit tests and fuzz replays
+# each step's output shows whole once it is done. The unit tests and fuzz replays
 # run in both builds; the runs of the real program (label "program") under the
 # sanitizers only, the checks of the project's own files (label "project") in the
-# debug build only.
+# debug build only. The sanitizer build makes the program and its season first, so
+# that the program's runs go on while the rest of it builds.
 test:
 	bash tools/check-layers.sh
-	@$(MAKE) --no-print-directory -j2 --output-sync=target test-debug test-asan
+	@$(MAKE) --no-print-directory -j3 --output-sync=target test-debug test-asan-program \
+	  test-asan-units
 
 test-debug: debug
 	cd build/debug && ctest --output-on-failure -j $(JOBS) -LE program
 
-test-asan: asan
-	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) -LE project
+asan-program: build/asan/build.ninja
+	cmake --build build/asan -j $(JOBS) --target tallyhawk season_files
+
+test-asan-program: asan-program
+	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) -L program
+
+test-asan-units: asan-program
+	cmake --build build/asan -j $(JOBS)
+	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) \
+	  -LE 'program|project'
 
 # Each target runs FUZZ_SECONDS over its seeds, FUZZ_JOBS at a time; crashing inputs
 # land in tests/fuzz/regressions/, which make test replays.
