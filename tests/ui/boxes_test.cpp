@@ -50,28 +50,24 @@ TEST(Frames, EachStyleDrawsItsGlyphsAndLeavesTheInside) {
   }
 }
 
-TEST(Frames, AMenuBoxIsDoubleUnderTheBarAndItsDividerJoinsTheSides) {
-  Screen s;
-  drawFrame(s, {2, 1, 5, 4}, MENU_FRAME, 7);
-  drawDivider(s, 4, 1, 4, SINGLE_SIDED_DIVIDER, 7);
-  EXPECT_EQ(glyphs(s, {2, 1, 5, 4}),
-            "╒══╕\n"
-            "│  │\n"
-            "├──┤\n"
-            "└──┘");
-}
-
-TEST(Frames, AWindowsRuleJoinsItsDoubleSides) {
-  Screen s;
-  drawFrame(s, {2, 1, 5, 4}, DOUBLE_FRAME, 7);
-  drawDivider(s, 3, 1, 4, DOUBLE_SIDED_DIVIDER, 0x1E);
-  EXPECT_EQ(glyphs(s, {2, 1, 5, 4}),
-            "╔══╗\n"
-            "╟──╢\n"
-            "║  ║\n"
-            "╚══╝");
-  EXPECT_EQ(s.at(3, 1).attr, 0x1E);
-  EXPECT_EQ(s.at(3, 4).attr, 0x1E);
+// A menu box is double under the bar only; each divider joins the sides of its frame.
+TEST(Frames, AMenuBoxIsDoubleUnderTheBarAndADividerJoinsTheSidesOfItsFrame) {
+  struct Case {
+    const char* name;
+    FrameGlyphs frame;
+    DividerGlyphs divider;
+    const char* picture;
+  };
+  for (Case c :
+       {Case{"the menu's separator", MENU_FRAME, SINGLE_SIDED_DIVIDER, "╒══╕\n│  │\n├──┤\n└──┘"},
+        Case{"a window's rule", DOUBLE_FRAME, DOUBLE_SIDED_DIVIDER, "╔══╗\n║  ║\n╟──╢\n╚══╝"}}) {
+    Screen s;
+    drawFrame(s, {2, 1, 5, 4}, c.frame, 7);
+    drawDivider(s, 4, 1, 4, c.divider, 0x1E);
+    EXPECT_EQ(glyphs(s, {2, 1, 5, 4}), c.picture) << c.name;
+    EXPECT_EQ(s.at(4, 1).attr, 0x1E) << c.name;
+    EXPECT_EQ(s.at(4, 4).attr, 0x1E) << c.name;
+  }
 }
 
 TEST(Frames, ABoxSqueezedIntoOneRowShowsItsBottomBorder) {
