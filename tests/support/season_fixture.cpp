@@ -63,9 +63,14 @@ void SeasonFolder::writeFile(const std::string& name, const std::vector<std::uin
             static_cast<std::streamsize>(bytes.size()));
 }
 
+// Read in one piece: the tests patch files record by record, hundreds of times.
 std::vector<std::uint8_t> SeasonFolder::readFile(const std::string& name) const {
-  std::ifstream in(path_ / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ifstream in(path_ / name, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(in.tellg()));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
 }
 
 bool SeasonFolder::exists(const std::string& name) const {
