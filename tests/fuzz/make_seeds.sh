@@ -72,4 +72,17 @@ done
 
 cp "$season/ZEB-OPN.DAT" "$corpus/opening_image/whole"
 head_of ZEB-OPN.DAT 167 "$corpus/opening_image/one-row"
+
+# Import files: the public schedule file's first rows as published, and Tallyhawk's own
+# columns with a byte-order mark, CR LF, quotes and faults.
+mkdir -p "$corpus/import_rows"
+cp "$corpus/../../data/public-schedule-sample.csv" "$corpus/import_rows/public-schedule"
+{
+  printf '\xef\xbb\xbf# week 1\r\n'
+  printf 'week,away,home,away_points,away_rush,away_pass,away_turnovers,'
+  printf 'home_points,home_rush,home_pass,home_turnovers,home_line,total\r\n'
+  printf '1,NYG,"new england",17,-5,210,2,24,130,190,0,-3.5,41.5\r\n'
+  printf '2,"Minnesota, ",12,,,,,,,,,+7,\r\n'
+  printf '2,DAL,PHI,1000,x,,1,2,3,4,5,3.25,0\r\n"open,'
+} >"$corpus/import_rows/own-columns"
 echo "seeds in $corpus: $(find "$corpus" -type f | wc -l) files"
