@@ -58,71 +58,75 @@ struct PublicColumns {
   CsvColumn homeScore;
 };
 
-// Reads the columns named, in order; nothing when any is missing (each one a fault).
-template <std::size_t N>
-std::optional<std::array<CsvColumn, N>> requireColumns(const CsvTable& table,
-                                                       const std::array<std::string_view, N>& names,
-                                                       CsvErrors& errors) {
-  std::array<CsvColumn, N> columns;
-  bool found = true;
-  for (std::size_t i = 0; i < N; ++i) {
-    std::optional<CsvColumn> column = requireColumn(table, names[i], errors);
-    if (column) columns[i] = *column;
-    found = found && column;
-  }
-  if (!found) return std::nullopt;
-  return columns;
-}
+// The columns a kind of file reads; `sound` falls when a required one is missing.
+struct HeaderReader {
+  const CsvTable& table;
+  CsvErrors& errors;
+  bool sound = true;
 
-bool hasColumn(const CsvTable& table, std::string_view name) {
-  CsvErrors unused;
-  return findColumn(table, name, unused).has_value();
-}
+  CsvColumn required(std::string_view name) {
+    std::optional<CsvColumn> column = requireColumn(table, name, errors);
+    sound = sound && column;
+    return column.value_or(CsvColumn{});
+  }
+  std::optional<CsvColumn> optional(std::string_view name) {
+    return findColumn(table, name, errors);
+  }
+};
 
 // All eight figures or none: some of them are a fault naming each one missing.
-bool readFigureColumns(const CsvTable& table, OwnColumns& columns, CsvErrors& errors) {
+void readFigureColumns(HeaderReader& header, OwnColumns& columns) {
+  std::array<std::optional<CsvColumn>, FIGURE_COUNT> found;
   std::size_t present = 0;
-  for (std::string_view name : FIGURE_COLUMNS) present += hasColumn(table, name) ? 1 : 0;
-  if (present == 0) return true;
-  for (std::string_view name : FIGURE_COLUMNS) {
-    if (!hasColumn(table, name)) {
-      addHeaderError(table, name, "missing from the header row: the eight figures come all or none",
-                     errors);
-    }
+  for (std::size_t i = 0; i < FIGURE_COUNT; ++i) {
+    found[i] = header.optional(FIGURE_COLUMNS[i]);
+    present += found[i] ? 1 : 0;
   }
-  if (present < FIGURE_COUNT) return false;
-  columns.figures = requireColumns(table, FIGURE_COLUMNS, errors);
-  return columns.figures.has_value();
+  if (present == 0) return;
+  if (present == FIGURE_COUNT) {
+    columns.figures.emplace();
+    for (std::size_t i = 0; i < FIGURE_COUNT; ++i) (*columns.figures)[i] = *found[i];
+    return;
+  }
+  for (std::size_t i = 0; i < FIGURE_COUNT; ++i) {
+    if (found[i]) continue;
+    addHeaderError(header.table, FIGURE_COLUMNS[i],
+                   "missing from the header row: the eight figures come all or none",
+                   header.errors);
+  }
+  header.sound = false;
 }
 
 std::optional<OwnColumns> readOwnColumns(const CsvTable& table, CsvErrors& errors) {
-  auto named = requireColumns<3>(table, {"week", "away", "home"}, errors);
-  OwnColumns columns;
-  bool figuresSound = readFigureColumns(table, columns, errors);
-  if (!named || !figuresSound) return std::nullopt;
-  columns.game = {(*named)[0], (*named)[1], (*named)[2], findColumn(table, "home_line", errors),
-                  findColumn(table, "total", errors)};
+  HeaderReader header{table, errors};
+  OwnColumns columns{{header.required("week"), header.required("away"), header.required("home"),
+                      header.optional("home_line"), header.optional("total")},
+                     std::nullopt};
+  readFigureColumns(header, columns);
+  if (!header.sound) return std::nullopt;
   return columns;
 }
 
 std::optional<PublicColumns> readPublicColumns(const CsvTable& table, CsvErrors& errors) {
-  auto named = requireColumns<7>(
-      table, {"week", "away_team", "home_team", "season", "game_type", "away_score", "home_score"},
-      errors);
-  if (!named) return std::nullopt;
-  const auto& c = *named;
-  return PublicColumns{{c[0], c[1], c[2], findColumn(table, "spread_line", errors),
-                        findColumn(table, "total_line", errors)},
-                       c[3],
-                       c[4],
-                       c[5],
-                       c[6]};
+  HeaderReader header{table, errors};
+  PublicColumns columns{
+      {header.required("week"), header.required("away_team"), header.required("home_team"),
+       header.optional("spread_line"), header.optional("total_line")},
+      header.required("season"),
+      header.required("game_type"),
+      header.required("away_score"),
+      header.required("home_score")};
+  if (!header.sound) return std::nullopt;
+  return columns;
 }
 
-// The week, the two teams and the lines, which both kinds of file give alike; the
-// public file's spread has the opposite sign.
+// Which way a file's spread leans: Tallyhawk's is negative when the home team is
+// favoured, the public file's positive.
+enum class SpreadSign { HomeFavouredNegative, HomeFavouredPositive };
+
+// The week, the two teams and the lines, which both kinds of file give alike.
 void readGame(CsvRow row, const GameColumns& columns, std::span<const TeamKey> teams,
-              bool homeFavouredPositive, ImportRow& game) {
+              SpreadSign sign, ImportRow& game) {
   game.week = wholeNumberField(row, columns.week, FIRST_WEEK, LAST_WEEK).value_or(0);
   game.away = teamField(row, columns.away, teams).value_or(0);
   game.home = teamField(row, columns.home, teams).value_or(0);
@@ -132,7 +136,9 @@ void readGame(CsvRow row, const GameColumns& columns, std::span<const TeamKey> t
   if (columns.homeLine && !isBlankField(row, *columns.homeLine)) {
     game.homeLineTenths =
         halfPointsField(row, *columns.homeLine, -LINE_LIMIT_TENTHS, LINE_LIMIT_TENTHS);
-    if (game.homeLineTenths && homeFavouredPositive) *game.homeLineTenths = -*game.homeLineTenths;
+    if (game.homeLineTenths && sign == SpreadSign::HomeFavouredPositive) {
+      *game.homeLineTenths = -*game.homeLineTenths;
+    }
   }
   if (columns.total && !isBlankField(row, *columns.total)) {
     game.totalTenths = halfPointsField(row, *columns.total, MIN_TOTAL_TENTHS, MAX_TOTAL_TENTHS);
@@ -160,7 +166,7 @@ std::optional<ImportRow> readOwnRow(CsvRow row, const OwnColumns& columns,
                                     std::span<const TeamKey> teams) {
   ImportRow game;
   game.line = row.record.line;
-  readGame(row, columns.game, teams, false, game);
+  readGame(row, columns.game, teams, SpreadSign::HomeFavouredNegative, game);
   if (columns.figures) readOwnFigures(row, *columns.figures, game);
   return game;
 }
@@ -195,13 +201,14 @@ std::optional<ImportRow> readPublicRow(CsvRow row, const PublicColumns& columns,
   } else {
     game.round = static_cast<int>(known - GAME_TYPES.begin());
   }
-  readGame(row, columns.game, teams, true, game);
+  readGame(row, columns.game, teams, SpreadSign::HomeFavouredPositive, game);
   readScores(row, columns, game);
   return game;
 }
 
 bool isPublicSchedule(const CsvTable& table) {
-  return hasColumn(table, "game_id") && hasColumn(table, "game_type");
+  CsvErrors unused;  // a column written twice is a fault where it is read
+  return findColumn(table, "game_id", unused) && findColumn(table, "game_type", unused);
 }
 
 // Each record through `readRow`; a row is kept when it added no fault.

@@ -55,9 +55,9 @@ struct ImportRow {
   int away = 0;  // team numbers from the list of teams given
   int home = 0;
   std::optional<GameFigures> figures;  // nothing for a game not yet played
-  bool pointsOnly = false;             // the yards and turnovers are unknown (and 0)
-  std::optional<int> homeLineTenths;   // the home team's spread, negative when favoured
-  std::optional<int> totalTenths;      // the totals line
+  bool pointsOnly = false;  // from the public file: yards and turnovers unknown (0 in figures)
+  std::optional<int> homeLineTenths;  // the home team's spread, negative when favoured
+  std::optional<int> totalTenths;     // the totals line
 
   bool operator==(const ImportRow&) const = default;
 };
@@ -65,7 +65,7 @@ struct ImportRow {
 struct ImportRows {
   ImportFormat format = ImportFormat::Tallyhawk;
   std::vector<ImportRow> rows;  // the sound rows, in the file's order
-  CsvErrors errors;             // every fault, by line; the rows are not to be used then
+  CsvErrors errors;             // every fault, by line: an import writes nothing then
   int otherSeasonRows = 0;      // rows of the public file for another season, skipped
 };
 

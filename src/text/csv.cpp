@@ -188,6 +188,7 @@ CsvTable readCsv(std::string_view text, std::string file, CsvErrors& errors) {
       addRecord(table, {line, std::move(*fields)}, errors);
     } else {
       errors.push_back({table.file, line, columnOf(table, fault.field), std::move(fault.what)});
+      if (table.headerLine == 0) return table;  // a later record read as the header misleads
     }
   }
   if (table.headerLine == 0 && errors.empty()) {
