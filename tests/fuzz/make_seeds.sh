@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cuts the generated sample season into the fuzz targets' seed corpus, small files
 # each fuzz target starts from; bets, picks and settings, which the sample holds
-# none of, are written as a few records of their layouts. Run by hand after a
+# none of, are written as a few records of their layouts, and the shaped season's
+# files by fuzz_shape_seeds of the same build. Run by hand after a
 # change of the sample or of a target's input, then commit the corpus:
 #   bash tests/fuzz/make_seeds.sh build/debug/season-files
 set -euo pipefail
@@ -72,4 +73,7 @@ done
 
 cp "$season/ZEB-OPN.DAT" "$corpus/opening_image/whole"
 head_of ZEB-OPN.DAT 167 "$corpus/opening_image/one-row"
+# The shaped season's files, which the sample does not have: written by a program of
+# the build that made the sample.
+"$(dirname "$season")/tests/fuzz/fuzz_shape_seeds" "$corpus"
 echo "seeds in $corpus: $(find "$corpus" -type f | wc -l) files"
