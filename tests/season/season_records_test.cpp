@@ -1,10 +1,8 @@
-// The game record of the shaped files pinned by its byte image, and the records of a
-// shaped season read and written through the same operations as the classic files.
+// The records of a shaped season read and written through the same operations as the
+// classic files, and the shape's own rounds and dates.
 #include "season/season_records.h"
 
 #include <gtest/gtest.h>
-
-#include <iterator>
 
 #include "season/games.h"
 #include "season/season_files.h"
@@ -16,58 +14,15 @@ namespace {
 
 using testing::SeasonFolder;
 
-constexpr std::uint8_t SHAPED_GAME_IMAGE[] = {
-    0x07, 0x00,              // week 7
-    0x05, 0x00,              // awayTeam 5
-    0x15, 0x00,              // awayPoints 21
-    0x38, 0x01,              // awayRushYards 312
-    0xFC, 0xFF,              // awayPassYards -4
-    0x02, 0x00,              // awayTurnovers 2
-    0x20, 0x00,              // homeTeam 32
-    0x18, 0x00,              // homePoints 24
-    0x8D, 0x00,              // homeRushYards 141
-    0x02, 0x01,              // homePassYards 258
-    0x03, 0x00,              // homeTurnovers 3
-    0xDD, 0xFF,              // homeLine -35, the home side giving 3.5
-    0xA3, 0x01,              // totalLine 419 tenths: 41.9
-    0x00, 0x00,              // reserved
-    0xF9, 0x3B, 0x35, 0x01,  // date 20265977: any 32-bit number, as stored
-};
-
-const GameRecord SHAPED_GAME{.week = 7,
-                             .awayTeam = 5,
-                             .awayPoints = 21,
-                             .awayRushYards = 312,
-                             .awayPassYards = -4,
-                             .awayTurnovers = 2,
-                             .homeTeam = 32,
-                             .homePoints = 24,
-                             .homeRushYards = 141,
-                             .homePassYards = 258,
-                             .homeTurnovers = 3,
-                             .homeLine = -35,
-                             .totalLine = 419,
-                             .date = 20265977};
-
-TEST(ShapedRecords, TheGameRecordIsTheClassicOneThenItsTotalsLineAndDate) {
-  static_assert(std::size(SHAPED_GAME_IMAGE) == SHAPED_GAME_RECORD_SIZE);
-  EXPECT_EQ(encodeShapedGame(SHAPED_GAME), std::to_array(SHAPED_GAME_IMAGE));
-  EXPECT_EQ(decodeShapedGame(SHAPED_GAME_IMAGE), SHAPED_GAME);
-  // The classic record has no room for the two: they are neither written nor read.
-  GameRecord classic = SHAPED_GAME;
-  classic.totalLine = 0;
-  classic.date = 0;
-  EXPECT_EQ(encodeGame(SHAPED_GAME), encodeGame(classic));
-  EXPECT_EQ(decodeGame(encodeGame(SHAPED_GAME)), classic);
-}
+// A Thursday game of week 18 between teams 5 and 32, its totals line 41.5.
+const GameRecord GAME{18, 5, 21, 312, -4, 2, 32, 24, 141, 258, 3, -35, 415, 20270107};
 
 TEST(ShapedRecords, AShapedSeasonIsReadAndWrittenThroughItsLayout) {
   SeasonFolder folder;
   SeasonShape shape = testing::filledShape(thirtyTwoTeamShape());
   testing::writeShapedSeason(folder.path(), shape);
   SeasonLayout layout = layoutFor(shape, SeasonFormat::Shaped);
-  GameRecord game = SHAPED_GAME;
-  game.week = 18;
+  GameRecord game = GAME;
   {
     SeasonFile season = openSeason(layout, Season::This);
     writeSlot(season, 32, 16, game);

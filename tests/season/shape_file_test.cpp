@@ -112,6 +112,13 @@ void resize(SeasonFolder& folder, const char* name, long size) {
   folder.writeFile(name, file);
 }
 
+void putWeekDate(SeasonFolder& folder, const SeasonLayout& l, int week, std::int32_t date) {
+  std::uint8_t bytes[DATE_NUMBER_SIZE];
+  putInt32(bytes, date);
+  patchShape(folder, weekDatePlace(l, Season::This, week)->offset,
+             {bytes[0], bytes[1], bytes[2], bytes[3]});
+}
+
 long teamRecord(const SeasonLayout& l, int team) {
   return placeIn(l.teamRecords, team - 1)->offset;
 }
@@ -179,21 +186,11 @@ const std::vector<Damage>& damages() {
        "File < SEASON.DAT > Is Damaged: its rounds do not hold the 13 post-season games its header "
        "gives"},
       {"a date that is no day",
-       [](SeasonFolder& f, const SeasonLayout& l) {
-         Bytes date(4);
-         putInt32(date.data(), 20260231);
-         patchShape(f, weekDatePlace(l, Season::This, 3)->offset,
-                    {date[0], date[1], date[2], date[3]});
-       },
+       [](SeasonFolder& f, const SeasonLayout& l) { putWeekDate(f, l, 3, 20260231); },
        "File < SEASON.DAT > Is Damaged: this season week 3's date 20260231 is not a day of the "
        "calendar"},
       {"a date before the week before",
-       [](SeasonFolder& f, const SeasonLayout& l) {
-         Bytes date(4);
-         putInt32(date.data(), 20260901);
-         patchShape(f, weekDatePlace(l, Season::This, 3)->offset,
-                    {date[0], date[1], date[2], date[3]});
-       },
+       [](SeasonFolder& f, const SeasonLayout& l) { putWeekDate(f, l, 3, 20260901); },
        "File < SEASON.DAT > Is Damaged: this season week 3 is dated 09/01/2026, not after week 2"},
       {"no games file", [](SeasonFolder& f, const SeasonLayout&) { f.remove(GAMES_FILE); },
        "File < GAMES.DAT > Is Not Found On Disk!"},
