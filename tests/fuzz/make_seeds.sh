@@ -10,6 +10,9 @@ season=${1:?usage: make_seeds.sh SEASON-FILES-FOLDER}
 corpus=$(cd "$(dirname "$0")" && pwd)/corpus
 rm -rf "$corpus"
 mkdir -p "$corpus"/{schedule,last_season,post_season,bets,picks,teams,config,help_index,help_text,opening_image}
+# The shaped season's files, which the sample does not have: written by a program of
+# the build that made the sample.
+"$(dirname "$season")/tests/fuzz/fuzz_shape_seeds" "$corpus"
 
 # head FILE BYTES OUTPUT: the first BYTES of a sample file.
 head_of() { head -c "$2" "$season/$1" >"$3"; }
@@ -73,7 +76,4 @@ done
 
 cp "$season/ZEB-OPN.DAT" "$corpus/opening_image/whole"
 head_of ZEB-OPN.DAT 167 "$corpus/opening_image/one-row"
-# The shaped season's files, which the sample does not have: written by a program of
-# the build that made the sample.
-"$(dirname "$season")/tests/fuzz/fuzz_shape_seeds" "$corpus"
 echo "seeds in $corpus: $(find "$corpus" -type f | wc -l) files"
