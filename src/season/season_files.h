@@ -13,6 +13,8 @@
 #include "season/data_file.h"
 #include "season/file_layout.h"
 #include "season/records.h"
+#include "season/season_layout.h"
+#include "season/season_records.h"
 #include "season/teams.h"
 #include "season/weeks.h"
 
@@ -20,9 +22,12 @@ namespace tallyhawk {
 
 using TeamBlock = std::array<GameRecord, SLOTS_PER_TEAM>;
 
+// One season's file and the layout it is read with: the classic files unless the
+// folder's shape says otherwise.
 struct SeasonFile {
   Season season;
   DataFile file;
+  SeasonLayout layout = classicLayout();
 };
 
 // This season is opened for reading and writing, last season for reading only.
@@ -30,6 +35,11 @@ SeasonFile openSeason(Season season);
 // Either season for reading only: for the commands that only show it, so a schedule
 // file that cannot be written still starts the system and shows its views.
 SeasonFile openSeasonForReading(Season season);
+// The same for the season file a layout names.
+SeasonFile openSeason(const SeasonLayout& layout, Season season);
+SeasonFile openSeasonForReading(const SeasonLayout& layout, Season season);
+// All of a team's games, as many as the layout gives a team.
+std::vector<GameRecord> readTeamGames(const SeasonFile& season, int team);
 DataFile openPostSeason();
 DataFile openBets();    // created empty when missing
 DataFile openPicks();   // created empty when missing
@@ -41,9 +51,8 @@ TeamBlock readTeamBlock(const SeasonFile& season, int team);
 int readHomeField(const SeasonFile& season, int team);
 void writeHomeField(SeasonFile& season, int team, int points);
 // This season's weeks 1-21 or last season's 1-18 into entries 1 on; entry 0 is left 0.
+// A classic season file only: a shaped season keeps its dates in its shape.
 WeekDateTable readWeekDates(const SeasonFile& season);
-// A date text taken as a number: its leading digits, leading blanks skipped.
-std::int32_t dateTextValue(std::span<const std::uint8_t> text);
 
 std::string readPostTitle(const DataFile& post, int game);  // trailing blanks removed
 GameRecord readPostGame(const DataFile& post, int game);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cuts the generated sample season into the fuzz targets' seed corpus, small files
 # each fuzz target starts from; bets, picks and settings, which the sample holds
-# none of, are written as a few records of their layouts. Run by hand after a
+# none of, are written as a few records of their layouts, and the shaped season's
+# files by fuzz_shape_seeds of the same build. Run by hand after a
 # change of the sample or of a target's input, then commit the corpus:
 #   bash tests/fuzz/make_seeds.sh build/debug/season-files
 set -euo pipefail
@@ -9,6 +10,9 @@ season=${1:?usage: make_seeds.sh SEASON-FILES-FOLDER}
 corpus=$(cd "$(dirname "$0")" && pwd)/corpus
 rm -rf "$corpus"
 mkdir -p "$corpus"/{schedule,last_season,post_season,bets,picks,teams,config,help_index,help_text,opening_image}
+# The shaped season's files, which the sample does not have: written by a program of
+# the build that made the sample.
+"$(dirname "$season")/tests/fuzz/fuzz_shape_seeds" "$corpus"
 
 # head FILE BYTES OUTPUT: the first BYTES of a sample file.
 head_of() { head -c "$2" "$season/$1" >"$3"; }
