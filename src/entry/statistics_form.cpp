@@ -90,6 +90,14 @@ void drawMarkers(Context& ctx, int row, std::uint8_t attr) {
   putTextAt(ctx.screen, std::string(1, LEFT_POINTER), row, RIGHT_MARKER_COLUMN, attr);
 }
 
+// A monochrome display shows every attribute's glyph, so there the markers give way
+// to blanks in the row's colour.
+void eraseMarkers(Context& ctx, int row) {
+  if (ctx.colourDisplay) return drawMarkers(ctx, row, hiddenMarkerColour(ctx.colours));
+  putTextAt(ctx.screen, " ", row, LEFT_MARKER_COLUMN, ctx.colours.item);
+  putTextAt(ctx.screen, " ", row, RIGHT_MARKER_COLUMN, ctx.colours.item);
+}
+
 int rowAbove(int row) {
   return row == FIRST_ROW ? LAST_ROW : row - 1;
 }
@@ -105,7 +113,7 @@ void correct(Context& ctx, GameRecord& view) {
   for (;;) {
     Key key = pollKey(ctx);
     if (key == keys::Up || key == keys::Down) {
-      drawMarkers(ctx, row, hiddenMarkerColour(ctx.colours));
+      eraseMarkers(ctx, row);
       row = key == keys::Up ? rowAbove(row) : rowBelow(row);
       drawMarkers(ctx, row, ctx.colours.item);
     } else if (key == keys::Enter) {
@@ -119,7 +127,7 @@ void correct(Context& ctx, GameRecord& view) {
       break;
     }
   }
-  drawMarkers(ctx, row, hiddenMarkerColour(ctx.colours));
+  eraseMarkers(ctx, row);
 }
 
 bool answeredYes(Context& ctx) {

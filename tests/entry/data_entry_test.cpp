@@ -188,5 +188,28 @@ TEST_F(DataEntryTest, CorrectionsChangeOnlyTheFieldEntered) {
   }
 }
 
+TEST_F(DataEntryTest, OnAMonochromeDisplayTheMarkersGiveWayToBlanks) {
+  for (bool colour : {true, false}) {
+    SetUp();
+    ctx().colourDisplay = colour;
+    chooseTeamAndWeek(1);
+    typeFigures({120, 250, 95, 180, 24, 17, 2, 1});
+    console().keys("n").key(keys::Down).key(keys::Down);
+    ASSERT_TRUE(waits(dataEntryCommand));
+    for (int r : {10, 11}) {
+      for (int column : {40, 44}) {
+        if (colour) {
+          EXPECT_EQ(attrAt(r, column) & 0x0F, attrAt(r, column) >> 4 & 0x07) << "row " << r;
+        } else {
+          EXPECT_EQ(charAt(r, column), ' ') << "row " << r << " column " << column;
+          EXPECT_EQ(attrAt(r, column), ctx().colours.item) << "row " << r;
+        }
+      }
+    }
+    EXPECT_EQ(charAt(12, 40), static_cast<std::uint8_t>(RIGHT_POINTER));
+    EXPECT_EQ(charAt(12, 44), static_cast<std::uint8_t>(LEFT_POINTER));
+  }
+}
+
 }  // namespace
 }  // namespace tallyhawk
