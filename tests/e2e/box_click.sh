@@ -11,12 +11,10 @@ e2e_wait_for "F10=Quit" || e2e_fail "no menu bar"
 
 for round in 1 2 3 4; do
   e2e_keys F1
-  e2e_wait_for "Getting Around Tallyhawk" ||
-    e2e_fail "round $round: no help box"
+  e2e_wait_for "Getting Around Tallyhawk" || e2e_fail "round $round: no help box"
   e2e_click 14 40
   e2e_keys Escape
-  e2e_wait_gone "Getting Around Tallyhawk" ||
-    e2e_fail "round $round: the help box did not close"
+  e2e_wait_gone "Getting Around Tallyhawk" || e2e_fail "round $round: help did not close"
   e2e_keys M-d
   e2e_wait_for "Missing Data..." 3 || e2e_fail "round $round: Alt+D after a click in help"
   e2e_keys Left
