@@ -211,5 +211,52 @@ TEST_F(DataEntryTest, OnAMonochromeDisplayTheMarkersGiveWayToBlanks) {
   }
 }
 
+// Team 1 at team 2 in week 1, with a bet on team 1 taking 3.5 that the other copy's
+// 24-17 has won.
+TEST_F(DataEntryTest, AnEmptyCopyReopensTheBetsOnlyWhenTheOtherCopyIsEmptyToo) {
+  const BetRecord wonBet{1, BET_SIDE, BET_WON, 1, 24, 2, 17, 0, 35, 100, 100};
+  const BetRecord openBet{1, BET_SIDE, BET_OPEN, 1, 0, 2, 0, 0, 35, 100, 100};
+  struct Case {
+    const char* what;
+    GameRecord otherCopy;
+    BetRecord after;
+  };
+  const Case cases[] = {
+      {"the other copy holds the score",
+       played(gameOf(1, 1, 2, -35), {24, 120, 250, 2}, {17, 95, 180, 1}), wonBet},
+      {"neither copy holds data", gameOf(1, 1, 2, -35), openBet},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    folder.setSlot(2, 0, c.otherCopy);
+    writeBets({wonBet});
+    chooseTeamAndWeek(1);
+    typeFigures({0, 0, 0, 0, 0, 0, 0, 0});
+    console().keys("y");
+    EXPECT_FALSE(waits(dataEntryCommand)) << c.what << ": no message";
+    EXPECT_EQ(bet(1), c.after) << c.what;
+  }
+}
+
+TEST_F(DataEntryTest, CopiesWithOtherPointsAreToldAfterYesAndTheConfirmedOneSettles) {
+  folder.setSlot(2, 0, played(gameOf(1, 1, 2, -35), {21, 120, 250, 2}, {17, 95, 180, 1}));
+  writeBets({{1, BET_SIDE, BET_OPEN, 1, 0, 2, 0, 0, 35, 100, 100}});
+  chooseTeamAndWeek(1);
+  typeFigures({120, 250, 95, 180, 24, 17, 2, 1});
+  console().keys("y");
+  ASSERT_TRUE(waits(dataEntryCommand)) << "the message waits for a key";
+  EXPECT_EQ(row(18, 10, 56), "Points Differ From The Other Copy (21-17)  Press Any Key");
+  EXPECT_EQ(bet(1).betTeamPoints, 24) << "the copy just confirmed settles";
+  EXPECT_EQ(bet(1).result, BET_WON);
+  EXPECT_EQ(slot(1, 0).awayPoints, 24);
+
+  SetUp();
+  folder.setSlot(2, 0, played(gameOf(1, 1, 2, -35), {24, 100, 200, 0}, {17, 90, 150, 3}));
+  chooseTeamAndWeek(1);
+  typeFigures({120, 250, 95, 180, 24, 17, 2, 1});
+  console().keys("y");
+  EXPECT_FALSE(waits(dataEntryCommand)) << "the same points with other yards: nothing to tell";
+}
+
 }  // namespace
 }  // namespace tallyhawk
