@@ -101,7 +101,7 @@ std::array<std::string, 10> yearToDateLines(const YearToDateSums& sums) {
 }
 
 void showYearToDate(Context& ctx, bool print) {
-  std::array<std::string, 10> lines = yearToDateLines(sumSettledBets(openBets()));
+  std::array<std::string, 10> lines = yearToDateLines(sumSettledBets(openBetsForReading()));
   if (print) {
     for (std::size_t m = FIRST_TABLE_LINE; m <= TOTAL_LINE; ++m) {
       lines[m] = std::string(PRINT_INDENT, ' ') + lines[m];
