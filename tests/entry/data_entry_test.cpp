@@ -258,5 +258,59 @@ TEST_F(DataEntryTest, CopiesWithOtherPointsAreToldAfterYesAndTheConfirmedOneSett
   EXPECT_FALSE(waits(dataEntryCommand)) << "the same points with other yards: nothing to tell";
 }
 
+// Team 1's copy holds 30 points, 2 giveaways and 200 passing yards; the keys are
+// typed into one of those rows, every other row kept with Enter.
+TEST_F(DataEntryTest, EachStatisticStoresTheNumberTyped) {
+  const std::string REFUSED = "asked again";
+  struct Field {
+    int row;
+    std::int16_t GameRecord::*stored;  // team 1 is the visiting team
+  };
+  const Field points{14, &GameRecord::awayPoints}, giveaways{16, &GameRecord::awayTurnovers},
+      yards{11, &GameRecord::awayPassYards};
+  struct Case {
+    const char* keys;
+    std::string points, giveaways, yards;
+  };
+  const Case cases[] = {
+      {"-3.5", REFUSED, REFUSED, "-3"},
+      {"41.5", "41", "41", "41"},
+      {"7.0", "7", "7", "7"},
+      {"100.50", "100", "100", "100"},
+      {"4.5", "4", "4", "4"},
+      {".", "30", "2", "200"},
+      {"-.", "0", "0", "0"},
+      {"12.", "12", "12", "12"},
+      {"-7", REFUSED, REFUSED, "-7"},
+  };
+  auto stored = [&](const Field& field, const char* keys) {
+    SetUp();
+    folder.setSlot(1, 0, played(gameOf(1, 1, 2, -35), {30, 120, 200, 2}, {17, 95, 180, 1}));
+    chooseTeamAndWeek(1);
+    for (int row = 10; row <= 17; ++row) {
+      if (row == field.row) console().keys(keys);
+      console().key(keys::Enter);
+    }
+    console().keys("y");
+    if (waits(dataEntryCommand)) return REFUSED;  // its Enter went to the row again
+    return std::to_string(slot(1, 0).*field.stored);
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(stored(points, c.keys), c.points) << "points " << c.keys;
+    EXPECT_EQ(stored(giveaways, c.keys), c.giveaways) << "giveaways " << c.keys;
+    EXPECT_EQ(stored(yards, c.keys), c.yards) << "passing yards " << c.keys;
+  }
+}
+
+TEST_F(DataEntryTest, ARefusedFigureBringsAnEmptyFieldBack) {
+  chooseTeamAndWeek(1);
+  typeFigures({120, 250, 95, 180});
+  console().keys("-3").key(keys::Enter);
+  ASSERT_TRUE(waits(dataEntryCommand));
+  EXPECT_EQ(row(14, 10, 34), "Points Scored For     [0] ?       ");
+  EXPECT_EQ(attrAt(14, 41), ctx().colours.box);
+  EXPECT_EQ(ctx().screen.cursor.row, 14) << "the same row is read again";
+}
+
 }  // namespace
 }  // namespace tallyhawk
