@@ -32,6 +32,14 @@ DataFile openBets() {
 DataFile openPicks() {
   return DataFile(PICKS_FILE, FileAccess::ReadWriteCreate);
 }
+DataFile openBetsForReading() {
+  std::optional<DataFile> bets = DataFile::openIfPresent(BETS_FILE);
+  return bets ? std::move(*bets) : openBets();
+}
+DataFile openPicksForReading() {
+  std::optional<DataFile> picks = DataFile::openIfPresent(PICKS_FILE);
+  return picks ? std::move(*picks) : openPicks();
+}
 DataFile openConfig() {
   return DataFile(CONFIG_FILE, FileAccess::ReadWriteCreate);
 }

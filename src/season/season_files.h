@@ -44,6 +44,10 @@ DataFile openPostSeason();
 DataFile openBets();    // created empty when missing
 DataFile openPicks();   // created empty when missing
 DataFile openConfig();  // created empty when missing
+// Bets or picks for reading only, for the reports that only show them, so a file
+// that cannot be written is still shown; a missing one is created empty as above.
+DataFile openBetsForReading();
+DataFile openPicksForReading();
 
 GameRecord readSlot(const SeasonFile& season, int team, int slot);
 void writeSlot(SeasonFile& season, int team, int slot, const GameRecord& game);
