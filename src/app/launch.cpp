@@ -12,6 +12,7 @@
 #include "app/clock_settings.h"
 #include "app/sample_season.h"
 #include "app/usage_text.h"
+#include "ui/console/printer_charset.h"
 
 namespace tallyhawk {
 namespace {
@@ -73,6 +74,11 @@ std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
       if (std::optional<std::string> clock =
               clockSettingsProblem(std::getenv("TALLYHAWK_DATE"), std::getenv("TALLYHAWK_TIME"))) {
         std::fprintf(stderr, "%s\n", clock->c_str());
+        return STATUS_PROBLEM;
+      }
+      if (std::optional<std::string> charset =
+              printerCharsetProblem(std::getenv("TALLYHAWK_PRINTER_CHARSET"))) {
+        std::fprintf(stderr, "%s\n", charset->c_str());
         return STATUS_PROBLEM;
       }
       return enterSeasonFolder(invocation.seasonFolder);

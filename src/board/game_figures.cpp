@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/game_texts.h"
+#include "model/play_selection.h"
 #include "text/number_text.h"
 #include "ui/ask_key.h"
 #include "ui/cells.h"
@@ -78,7 +79,7 @@ bool enterTotals(Context& ctx, GameScreen& game) {
   EntryOutcome outcome = readFigure(ctx, field, line);
   if (outcome == EntryOutcome::Escaped) return false;
   game.totalsLine = outcome == EntryOutcome::Empty ? 0.0f : line;
-  game.betsAllowed = outcome == EntryOutcome::Empty ? SINGLE_BET : TWO_BETS;
+  game.betsAllowed = isTotalsLine(game.totalsLine) ? TWO_BETS : SINGLE_BET;
   game.totalsText = outcome == EntryOutcome::Empty ? NO_TOTALS_TEXT : spreadText(game.totalsLine);
   putTextAt(ctx.screen, game.totalsText, TOTALS_ROW, TOTALS_TEXT_COLUMN, ctx.colours.item);
   overlayShownRow(game, TOTALS_ROW, TOTALS_TEXT_COLUMN, game.totalsText);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "model/settlement.h"
 #include "season/records.h"
 #include "season/season_files.h"
 #include "text/number_text.h"
@@ -105,6 +106,9 @@ BetRecord betRecord(const BetChoice& choice, const GameScreen& game, int amount)
   bet.lineTenths = int16(roundHalfEven(choice.lineTimesTen));
   bet.amount = int16(amount);
   bet.vigTenths = int16(game.vigTenths);
+  if (game.played) {
+    if (auto settled = settledBet(bet, game.week, choice.betTeam, *game.played)) bet = *settled;
+  }
   return bet;
 }
 

@@ -1,5 +1,6 @@
 #include "model/pick_record.h"
 
+#include "model/settlement.h"
 #include "season/season_files.h"
 #include "season/settings.h"
 #include "text/number_text.h"
@@ -34,6 +35,9 @@ PickRecord pickFor(SidePlay play, const PickedGame& game) {
   }
   pick.lastYearFlag = game.lastYearStats ? FLAG_ON : FLAG_OFF;
   pick.gamesUsed = int16(game.gamesUsed);
+  if (game.played != nullptr) {
+    if (auto settled = settledPick(pick, game.week, pick.pickTeam, *game.played)) pick = *settled;
+  }
   return pick;
 }
 

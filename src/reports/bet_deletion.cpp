@@ -16,6 +16,8 @@ constexpr int BOX_TOP = 11;
 constexpr std::string_view QUESTION = "Delete Bet? (Y/N)";
 constexpr std::string_view DELETED_MESSAGE = "Bet Deleted...   ";
 constexpr int DELETED_MESSAGE_TICKS = 18;  // about a second
+constexpr int REFUSAL_ROW = 16;
+constexpr std::size_t REFUSAL_WIDTH = 74;  // the widest a message box can be
 
 // The question in its box in the alert colour; the view's cursor stays where it
 // was. Answers the cell the question starts in.
@@ -37,11 +39,26 @@ Key answer(Context& ctx) {
   }
 }
 
-void deleteBet(int record) {
-  DataFile bets = openBets();
-  BetRecord bet = readBet(bets, record);
-  bet.betKind = BET_DELETED;
-  writeBet(bets, record, bet);
+// Deleting is the one thing the report writes: a file that cannot be written keeps
+// the bet, and says so until a key or a click.
+bool deleteBet(Context& ctx, int record) {
+  try {
+    DataFile bets = openBets();
+    BetRecord bet = readBet(bets, record);
+    bet.betKind = BET_DELETED;
+    writeBet(bets, record, bet);
+    return true;
+  } catch (const DataFileError& error) {
+    std::string text = ("Bet Not Deleted:  " + std::string(error.what())).substr(0, REFUSAL_WIDTH);
+    Cursor cursor = ctx.screen.cursor;
+    ctx.screen.cursor.row = REFUSAL_ROW;
+    openMessageBox(ctx, 1, static_cast<int>(text.size()), ctx.colours.alert);
+    putText(ctx.screen, text, ctx.colours.alert);
+    waitForKeyOrClick(ctx);
+    closeMessageBox(ctx);
+    ctx.screen.cursor = cursor;
+    return false;
+  }
 }
 
 }  // namespace
@@ -51,8 +68,7 @@ void offerBetDeletion(Context& ctx, ReportLines& report, int line) {
   if (record == 0) return;
   Cursor question = showQuestion(ctx);
   Key key = answer(ctx);
-  if (key.isChar() && upperCase(key.ch) == 'Y') {
-    deleteBet(record);
+  if (key.isChar() && upperCase(key.ch) == 'Y' && deleteBet(ctx, record)) {
     auto n = static_cast<std::size_t>(line);
     report.rowBetRecord[n] = 0;
     report.lines[n] = std::string(report.lines[n].size(), ' ');

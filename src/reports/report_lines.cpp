@@ -170,7 +170,7 @@ std::string pickRow(const PickRecord& pick, int record, const TeamNames& names) 
 ReportLines betsReport(const Context& ctx, ReportMode mode) {
   ReportLines report = reportFrame(ctx, mode, ReportKind::Bets);
   setHeading(report, BETS_HEADING, BETS_UNDERLINE);
-  DataFile bets = openBets();
+  DataFile bets = openBetsForReading();
   for (int r = 1, n = betCount(bets); r <= n; ++r) {
     BetRecord bet = readBet(bets, r);
     if (bet.week != ctx.currentWeek || bet.betKind == BET_DELETED) continue;
@@ -183,7 +183,7 @@ ReportLines betsReport(const Context& ctx, ReportMode mode) {
 ReportLines picksReport(const Context& ctx, ReportMode mode) {
   ReportLines report = reportFrame(ctx, mode, ReportKind::Picks);
   setHeading(report, PICKS_HEADING, PICKS_UNDERLINE);
-  DataFile picks = openPicks();
+  DataFile picks = openPicksForReading();
   for (int r = 1, n = pickCount(picks); r <= n; ++r) {
     PickRecord pick = readPick(picks, r);
     if (pick.week != ctx.currentWeek || pick.pickKind == PICK_WITHDRAWN) continue;
