@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "season/file_layout.h"
+#include "text/shown_value.h"
 
 #ifndef TALLYHAWK_SAMPLE_FROM_BIN
 #error "TALLYHAWK_SAMPLE_FROM_BIN comes from the install folders in CMakeLists.txt"
@@ -17,7 +18,7 @@ constexpr const char* BUILD_TREE_SAMPLE = "season-files";
 constexpr const char* SELF_LINK = "/proc/self/exe";
 
 std::string inQuotes(const fs::path& path) {
-  return "\"" + path.string() + "\"";
+  return "\"" + shownValue(path.string()) + "\"";
 }
 
 // An empty folder to copy into, made when missing; the problem otherwise.
