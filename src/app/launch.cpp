@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "app/clock_settings.h"
 #include "app/sample_season.h"
@@ -83,7 +86,32 @@ int newSample(const Invocation& invocation) {
   return 0;
 }
 
+// Others who can write in the folder can change or replace the season's files: the
+// system refuses their links, but only the folder's mode keeps them out.
+void warnOfAnOpenFolder() {
+  struct stat folder {};
+  if (::stat(".", &folder) != 0) return;
+  if ((folder.st_mode & S_IWOTH) == 0 || (folder.st_mode & S_ISVTX) != 0) return;
+  std::error_code error;
+  std::string path = fs::current_path(error).string();
+  std::fprintf(stderr,
+               "tallyhawk: warning: others can write in the season folder \"%s\" and can change "
+               "its files (chmod o-w keeps them out)\n",
+               shownValue(path).c_str());
+}
+
 }  // namespace
+
+std::optional<int> claimSeasonFolder(SeasonLock& lock) {
+  LockAttempt attempt = lockSeason();
+  if (!attempt.problem.empty()) {
+    std::fprintf(stderr, "ERROR:  %s\n", attempt.problem.c_str());
+    return STATUS_PROBLEM;
+  }
+  lock = std::move(attempt.lock);
+  warnOfAnOpenFolder();
+  return std::nullopt;
+}
 
 std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
   switch (invocation.action) {

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "season/file_layout.h"
+#include "season/season_lock.h"
 #include "text/shown_value.h"
 
 #ifndef TALLYHAWK_SAMPLE_FROM_BIN
@@ -100,7 +101,8 @@ std::optional<std::string> copySampleSeason(const fs::path& sample, const fs::pa
   if (error) return "cannot read the sample season " + inQuotes(sample) + ": " + error.message();
   if (std::optional<std::string> problem = prepareTarget(target)) return problem;
   for (const fs::directory_entry& entry : files) {
-    if (!entry.is_regular_file()) continue;
+    // A sample someone ran the system in has its lock file: that is no season file.
+    if (!entry.is_regular_file() || entry.path().filename() == LOCK_FILE) continue;
     std::optional<std::string> problem =
         copyOneFile(entry.path(), target / entry.path().filename());
     if (problem) return problem;
