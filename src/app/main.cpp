@@ -17,6 +17,7 @@
 #include "session/context.h"
 #include "ui/console/terminal_check.h"
 #include "ui/console/terminal_console.h"
+#include "ui/console/terminal_signals.h"
 
 namespace {
 
@@ -36,10 +37,18 @@ int endWith(std::unique_ptr<tallyhawk::Console>& console, int status, const std:
   return status;
 }
 
+// An error that a signal to end brought about (an open() it interrupted) ends as that
+// signal does.
+int endWithError(std::unique_ptr<tallyhawk::Console>& console, const std::string& message) {
+  if (int sig = tallyhawk::endingSignal(); sig != 0) return endWith(console, 128 + sig, "");
+  return endWith(console, 1, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace tallyhawk;
+  fileSizeLimitAsError();
   Invocation invocation = parseInvocation(argumentWords(argc, argv), noColourWanted());
   if (std::optional<int> status = launchWithoutTerminal(invocation)) return *status;
 
@@ -56,11 +65,11 @@ int main(int argc, char** argv) {
   } catch (const ProgramExit& exit) {
     return endWith(console, exit.status, exit.message);
   } catch (const DataFileError& error) {
-    return endWith(console, 1, std::string("ERROR:  ") + error.what());
+    return endWithError(console, std::string("ERROR:  ") + error.what());
   } catch (const ConsoleSignal& signal) {
     return endWith(console, 128 + signal.signal, "");
   } catch (const std::exception& error) {
-    return endWith(console, 1, std::string("ERROR:  ") + error.what());
+    return endWithError(console, std::string("ERROR:  ") + error.what());
   }
   return endWith(console, 0, "");
 }
