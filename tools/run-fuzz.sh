@@ -21,6 +21,8 @@ max_len() {
     config) echo 64 ;;
     help_text) echo 8192 ;;
     opening_image) echo 4200 ;;
+    season_shape) echo 4400 ;;
+    shaped_games) echo 18100 ;;
     *) echo 4096 ;;
   esac
 }

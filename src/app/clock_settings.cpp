@@ -1,6 +1,6 @@
 #include "app/clock_settings.h"
 
-#include "text/shown_value.h"
+#include "text/printable_text.h"
 #include "ui/console/terminal_clock.h"
 
 namespace tallyhawk {
@@ -14,10 +14,10 @@ bool given(const char* value) {
 
 std::optional<std::string> clockSettingsProblem(const char* date, const char* time) {
   if (given(date) && !parseDateSetting(date)) {
-    return "ERROR:  TALLYHAWK_DATE must be a real date as YYYY-MM-DD: " + shownValue(date);
+    return "ERROR:  TALLYHAWK_DATE must be a real date as YYYY-MM-DD: " + printableText(date);
   }
   if (given(time) && !parseTimeSetting(time)) {
-    return "ERROR:  TALLYHAWK_TIME must be a real time of day as HH:MM:SS: " + shownValue(time);
+    return "ERROR:  TALLYHAWK_TIME must be a real time of day as HH:MM:SS: " + printableText(time);
   }
   return std::nullopt;
 }

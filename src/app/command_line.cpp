@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "text/shown_value.h"
+#include "text/printable_text.h"
 
 namespace tallyhawk {
 namespace {
@@ -61,7 +61,7 @@ std::optional<OptionWord> recognised(std::string_view word) {
 }
 
 std::string inQuotes(std::string_view word) {
-  return "'" + shownValue(word) + "'";
+  return "'" + printableText(word) + "'";
 }
 
 void apply(Invocation& invocation, Flags& flags, Option option, const std::string& value) {

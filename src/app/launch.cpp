@@ -18,7 +18,8 @@
 #include "app/clock_settings.h"
 #include "app/sample_season.h"
 #include "app/usage_text.h"
-#include "text/shown_value.h"
+#include "text/printable_text.h"
+#include "ui/console/printer_charset.h"
 
 namespace tallyhawk {
 namespace {
@@ -32,7 +33,7 @@ int problem(const std::string& message) {
 
 std::optional<int> enterSeasonFolder(const std::string& folder) {
   if (folder.empty() || ::chdir(folder.c_str()) == 0) return std::nullopt;
-  return problem("cannot use the season folder \"" + shownValue(folder) +
+  return problem("cannot use the season folder \"" + printableText(folder) +
                  "\": " + std::strerror(errno));
 }
 
@@ -68,7 +69,7 @@ int newSample(const Invocation& invocation) {
   if (!sample) {
     std::string looked;
     for (const fs::path& folder : sampleCandidates(program)) {
-      looked += " " + shownValue(folder.string());
+      looked += " " + printableText(folder.string());
     }
     return problem("the sample season is not installed (looked in" + looked + ")");
   }
@@ -77,10 +78,10 @@ int newSample(const Invocation& invocation) {
       return problem(*failure);
     }
   } catch (const fs::filesystem_error& error) {  // the sample folder failed while read
-    return problem("cannot read the sample season \"" + shownValue(error.path1().string()) +
+    return problem("cannot read the sample season \"" + printableText(error.path1().string()) +
                    "\": " + error.code().message());
   }
-  std::string folder = shownValue(folderFromHere(invocation));
+  std::string folder = printableText(folderFromHere(invocation));
   std::printf("The sample season is in %s; start it with: tallyhawk -C %s\n", folder.c_str(),
               shellWord(folder).c_str());
   return 0;
@@ -97,7 +98,7 @@ void warnOfAnOpenFolder() {
   std::fprintf(stderr,
                "tallyhawk: warning: others can write in the season folder \"%s\" and can change "
                "its files (chmod o-w keeps them out)\n",
-               shownValue(path).c_str());
+               printableText(path).c_str());
 }
 
 }  // namespace
@@ -131,6 +132,11 @@ std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
       if (std::optional<std::string> clock =
               clockSettingsProblem(std::getenv("TALLYHAWK_DATE"), std::getenv("TALLYHAWK_TIME"))) {
         std::fprintf(stderr, "%s\n", clock->c_str());
+        return STATUS_PROBLEM;
+      }
+      if (std::optional<std::string> charset =
+              printerCharsetProblem(std::getenv("TALLYHAWK_PRINTER_CHARSET"))) {
+        std::fprintf(stderr, "%s\n", charset->c_str());
         return STATUS_PROBLEM;
       }
       return enterSeasonFolder(invocation.seasonFolder);

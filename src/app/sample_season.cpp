@@ -12,7 +12,7 @@
 
 #include "season/file_layout.h"
 #include "season/season_lock.h"
-#include "text/shown_value.h"
+#include "text/printable_text.h"
 
 #ifndef TALLYHAWK_SAMPLE_FROM_BIN
 #error "TALLYHAWK_SAMPLE_FROM_BIN comes from the install folders in CMakeLists.txt"
@@ -28,7 +28,7 @@ constexpr const char* SELF_LINK = "/proc/self/exe";
 constexpr mode_t NEW_FILE_MODE = 0666;  // less the umask
 
 std::string inQuotes(const fs::path& path) {
-  return "\"" + shownValue(path.string()) + "\"";
+  return "\"" + printableText(path.string()) + "\"";
 }
 
 // An empty folder to copy into, made when missing; the problem otherwise.

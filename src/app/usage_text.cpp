@@ -39,7 +39,8 @@ constexpr const char* ENVIRONMENT =
     "                             e.g. '|lp'; anything else is a printer device or\n"
     "                             an existing file, appended to\n"
     "  TALLYHAWK_PRINTER_CHARSET  cp437 (default) sends the reports' CP437 bytes;\n"
-    "                             utf8 converts them (use it with '|lp')\n"
+    "                             utf8 converts them (use it with '|lp');\n"
+    "                             ibm437 and utf-8 too, in any case\n"
     "  NO_COLOR                   set and not empty: treat the display as\n"
     "                             monochrome, as /B does\n";
 

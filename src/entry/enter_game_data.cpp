@@ -12,10 +12,12 @@
 #include "entry/team_games.h"
 #include "entry/week_list.h"
 #include "season/file_layout.h"
+#include "season/games.h"
 #include "season/season_files.h"
 #include "text/number_text.h"
 #include "ui/cells.h"
 #include "ui/clock.h"
+#include "ui/input.h"
 #include "ui/pick_list.h"
 #include "ui/windows.h"
 
@@ -37,6 +39,7 @@ constexpr int CLOCK_WIDTH = 11;
 constexpr int FIELDS_HELP = 160;
 constexpr int QUESTION_ROW = 18;
 constexpr int QUESTION_COLUMN = 31;
+constexpr int PROMPT_COLUMN = 10;
 
 // Runs the week list until Enter on a week with a game; nothing on Esc.
 std::optional<WeekEntry> chooseWeek(Context& ctx, const std::vector<WeekEntry>& weeks) {
@@ -69,7 +72,20 @@ void writeHeader(Context& ctx, const WeekEntry& week, int team) {
   putTextAt(ctx.screen, header, HEADER_ROW, HEADER_COLUMN, ctx.colours.item);
 }
 
-void store(SeasonFile& season, const WeekEntry& week, int team, const GameRecord& game) {
+// The opponent's copy of a regular-season game; nothing in the post-season, where
+// one record serves both teams, or when the opponent's block lacks the game.
+std::optional<GameRecord> otherCopy(const SeasonFile& season, const WeekEntry& week, int team) {
+  if (week.postGame != 0) return std::nullopt;
+  TeamBlock block = readTeamBlock(season, week.opponent);
+  std::optional<int> slot = gameSlot(block, week.opponent, week.week, Season::This);
+  if (!slot) return std::nullopt;
+  const GameRecord& game = block[static_cast<std::size_t>(*slot)];
+  if (opponentOf(game, week.opponent) != team) return std::nullopt;
+  return game;
+}
+
+void store(SeasonFile& season, const WeekEntry& week, int team, const GameRecord& game,
+           const std::optional<GameRecord>& other) {
   if (week.postGame != 0) {
     DataFile post = openPostSeason();
     writePostGame(post, week.postGame, game);
@@ -78,7 +94,16 @@ void store(SeasonFile& season, const WeekEntry& week, int team, const GameRecord
   }
   DataFile bets = openBets();
   DataFile picks = openPicks();
-  settleGame(bets, picks, week.week, team, game);
+  settleGame(bets, picks, week.week, team, other ? settlingCopy(game, *other) : game);
+}
+
+// The points the other copy holds, from this team's side, until a key or a click.
+void warnOfOtherPoints(Context& ctx, const GameRecord& other, int team) {
+  TeamView theirs = ownView(other, team);
+  std::string points = std::to_string(theirs.points) + "-" + std::to_string(theirs.opponentPoints);
+  putTextAt(ctx.screen, "Points Differ From The Other Copy (" + points + ")  Press Any Key",
+            QUESTION_ROW, PROMPT_COLUMN, ctx.colours.item);
+  waitForKeyOrClick(ctx);
 }
 
 // The window with its clock, the form, and, once confirmed, the writing.
@@ -91,7 +116,10 @@ void enterWeek(Context& ctx, SeasonFile& season, const WeekEntry& week, int team
   GameRecord view = teamsView(week.game, team);
   if (editStatistics(ctx, view) == FormOutcome::Confirmed) {
     putTextAt(ctx.screen, "Updating DataBase..", QUESTION_ROW, QUESTION_COLUMN, ctx.colours.item);
-    store(season, week, team, teamsView(view, team));
+    GameRecord game = teamsView(view, team);
+    std::optional<GameRecord> other = otherCopy(season, week, team);
+    store(season, week, team, game, other);
+    if (other && copiesDisagree(game, *other)) warnOfOtherPoints(ctx, *other, team);
   }
   clockStop(ctx);
   putTextAt(ctx.screen, std::string(CLOCK_WIDTH, ' '), CLOCK_ROW, CLOCK_COLUMN, clockColour);

@@ -1,6 +1,8 @@
 // Each field is read with the one number field, three cells wide from column 41,
 // a minus sign allowed: -99 to 999. A field left empty keeps its value and shows
-// it again, right-aligned to column 43 in the box colour.
+// it again, right-aligned to column 43 in the box colour. Yards may be below 0 (a
+// team can lose yards), points and turnovers not: such a figure brings an empty
+// field back.
 #include "entry/statistics_form.h"
 
 #include <array>
@@ -17,17 +19,18 @@ namespace {
 struct Statistic {
   const char* prompt;
   std::int16_t GameRecord::*field;  // in the team's view
+  bool mayBeNegative;
 };
 
 constexpr std::array<Statistic, 8> STATISTICS = {{
-    {"Yards Rushing Offense [", &GameRecord::homeRushYards},
-    {"Yards Passing Offense [", &GameRecord::homePassYards},
-    {"Yards Rushing Defense [", &GameRecord::awayRushYards},
-    {"Yards Passing Defense [", &GameRecord::awayPassYards},
-    {"Points Scored For     [", &GameRecord::homePoints},
-    {"Points Scored Against [", &GameRecord::awayPoints},
-    {"Turnovers - Giveaways [", &GameRecord::homeTurnovers},
-    {"Turnovers - Takeaways [", &GameRecord::awayTurnovers},
+    {"Yards Rushing Offense [", &GameRecord::homeRushYards, true},
+    {"Yards Passing Offense [", &GameRecord::homePassYards, true},
+    {"Yards Rushing Defense [", &GameRecord::awayRushYards, true},
+    {"Yards Passing Defense [", &GameRecord::awayPassYards, true},
+    {"Points Scored For     [", &GameRecord::homePoints, false},
+    {"Points Scored Against [", &GameRecord::awayPoints, false},
+    {"Turnovers - Giveaways [", &GameRecord::homeTurnovers, false},
+    {"Turnovers - Takeaways [", &GameRecord::awayTurnovers, false},
 }};
 
 constexpr int FIRST_ROW = 10;
@@ -44,8 +47,12 @@ constexpr char RIGHT_POINTER = '\x10';  // ►, left of the field
 constexpr char LEFT_POINTER = '\x11';   // ◄, right of it
 constexpr int CONFIRM_HELP = 200;
 
+const Statistic& statisticAt(int row) {
+  return STATISTICS[static_cast<std::size_t>(row - FIRST_ROW)];
+}
+
 std::int16_t& valueAt(GameRecord& view, int row) {
-  return view.*STATISTICS[static_cast<std::size_t>(row - FIRST_ROW)].field;
+  return view.*statisticAt(row).field;
 }
 
 void showKeptValue(Context& ctx, int row, std::int16_t value) {
@@ -57,20 +64,27 @@ void showKeptValue(Context& ctx, int row, std::int16_t value) {
 // Reads the row's field at the cursor: a typed number becomes its value; an empty
 // field, and in corrections Esc, keeps the value and shows it again.
 EntryOutcome readStatistic(Context& ctx, GameRecord& view, int row) {
-  float typed = 0;
-  EntryOutcome outcome = readNumber(ctx, typed, FIELD_WIDTH, EntryMode::Minus);
-  std::int16_t& value = valueAt(view, row);
-  if (outcome == EntryOutcome::Entered) {
-    value = static_cast<std::int16_t>(roundHalfEven(typed));
-  } else {
-    showKeptValue(ctx, row, value);
+  for (;;) {
+    float typed = 0;
+    EntryOutcome outcome = readNumber(ctx, typed, FIELD_WIDTH, EntryMode::Minus);
+    std::int16_t& value = valueAt(view, row);
+    if (outcome != EntryOutcome::Entered) {
+      showKeptValue(ctx, row, value);
+      return outcome;
+    }
+    auto number = static_cast<std::int16_t>(roundHalfEven(typed));
+    if (number >= 0 || statisticAt(row).mayBeNegative) {
+      value = number;
+      return outcome;
+    }
+    // The field as the number field shows a field it has emptied.
+    putTextAt(ctx.screen, std::string(FIELD_WIDTH, ' '), row, FIELD_COLUMN, ctx.colours.box);
   }
-  return outcome;
 }
 
 bool firstPass(Context& ctx, GameRecord& view) {
   for (int row = FIRST_ROW; row <= LAST_ROW; ++row) {
-    const Statistic& statistic = STATISTICS[static_cast<std::size_t>(row - FIRST_ROW)];
+    const Statistic& statistic = statisticAt(row);
     std::string shown = withoutLeadingBlank(plainNumber(valueAt(view, row)));
     putTextAt(ctx.screen, statistic.prompt + shown + "] ? ", row, PROMPT_COLUMN, ctx.colours.item);
     ctx.screen.cursor = {row, FIELD_COLUMN, false, false};
@@ -90,6 +104,14 @@ void drawMarkers(Context& ctx, int row, std::uint8_t attr) {
   putTextAt(ctx.screen, std::string(1, LEFT_POINTER), row, RIGHT_MARKER_COLUMN, attr);
 }
 
+// A monochrome display shows every attribute's glyph, so there the markers give way
+// to blanks in the row's colour.
+void eraseMarkers(Context& ctx, int row) {
+  if (ctx.colourDisplay) return drawMarkers(ctx, row, hiddenMarkerColour(ctx.colours));
+  putTextAt(ctx.screen, " ", row, LEFT_MARKER_COLUMN, ctx.colours.item);
+  putTextAt(ctx.screen, " ", row, RIGHT_MARKER_COLUMN, ctx.colours.item);
+}
+
 int rowAbove(int row) {
   return row == FIRST_ROW ? LAST_ROW : row - 1;
 }
@@ -105,7 +127,7 @@ void correct(Context& ctx, GameRecord& view) {
   for (;;) {
     Key key = pollKey(ctx);
     if (key == keys::Up || key == keys::Down) {
-      drawMarkers(ctx, row, hiddenMarkerColour(ctx.colours));
+      eraseMarkers(ctx, row);
       row = key == keys::Up ? rowAbove(row) : rowBelow(row);
       drawMarkers(ctx, row, ctx.colours.item);
     } else if (key == keys::Enter) {
@@ -119,7 +141,7 @@ void correct(Context& ctx, GameRecord& view) {
       break;
     }
   }
-  drawMarkers(ctx, row, hiddenMarkerColour(ctx.colours));
+  eraseMarkers(ctx, row);
 }
 
 bool answeredYes(Context& ctx) {

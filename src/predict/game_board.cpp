@@ -12,7 +12,9 @@
 #include "predict/ratings.h"
 #include "predict/show_prediction.h"
 #include "predict/take_bets.h"
+#include "season/games.h"
 #include "season/season_files.h"
+#include "season/settlement.h"
 #include "season/weeks.h"
 #include "text/number_text.h"
 #include "ui/pick_list.h"
@@ -64,6 +66,24 @@ void storeLine(Context& ctx, BoardFiles& files, const GameEntry& entry, std::int
   storeTeamLine(files.schedule, entry.awayTeam, ctx.currentWeek, tenths);
 }
 
+// The final a game already has: the post-season record, or in a regular week the
+// home team's copy unless only the visitors' holds figures. Nothing before then.
+std::optional<GameRecord> enteredFinal(const Context& ctx, const BoardFiles& files,
+                                       const GameEntry& entry) {
+  GameRecord played;
+  if (entry.postGame != 0) {
+    played = readPostGame(*files.post, entry.postGame);
+  } else {
+    auto copy = [&](int team) {
+      std::optional<int> slot = findSlot(files.schedule, team, ctx.currentWeek);
+      return slot ? readSlot(files.schedule, team, *slot) : GameRecord{};
+    };
+    played = settlingCopy(copy(entry.homeTeam), copy(entry.awayTeam));
+  }
+  if (!hasStatistics(played)) return std::nullopt;
+  return played;
+}
+
 // One game screen; false when Esc in a field ends the command.
 bool playGame(Context& ctx, BoardFiles& files, GameEntry& entry) {
   DataFile bets = openBets();
@@ -77,6 +97,7 @@ bool playGame(Context& ctx, BoardFiles& files, GameEntry& entry) {
   game.visitorsText = visitorsText(ctx.teamNames, game.awayTeam, game.spread);
   std::int16_t tenths = lineTenths(game.spread);
   storeLine(ctx, files, entry, tenths);
+  game.played = enteredFinal(ctx, files, entry);
   RatingOptions options{ctx.currentWeek, ctx.settings.previousGamesUsed, ctx.lastYearStats};
   MatchupRating rating =
       rateMatchup(files.schedule, files.lastSeason, options, game.homeTeam, game.awayTeam);

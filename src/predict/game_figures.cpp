@@ -5,6 +5,7 @@
 
 #include "predict/ask_key.h"
 #include "predict/game_texts.h"
+#include "predict/play_selection.h"
 #include "text/number_text.h"
 #include "ui/cells.h"
 #include "ui/number_entry.h"
@@ -78,7 +79,7 @@ bool enterTotals(Context& ctx, GameScreen& game) {
   EntryOutcome outcome = readFigure(ctx, field, line);
   if (outcome == EntryOutcome::Escaped) return false;
   game.totalsLine = outcome == EntryOutcome::Empty ? 0.0f : line;
-  game.betsAllowed = outcome == EntryOutcome::Empty ? SINGLE_BET : TWO_BETS;
+  game.betsAllowed = isTotalsLine(game.totalsLine) ? TWO_BETS : SINGLE_BET;
   game.totalsText = outcome == EntryOutcome::Empty ? NO_TOTALS_TEXT : spreadText(game.totalsLine);
   putTextAt(ctx.screen, game.totalsText, TOTALS_ROW, TOTALS_TEXT_COLUMN, ctx.colours.item);
   overlayShownRow(game, TOTALS_ROW, TOTALS_TEXT_COLUMN, game.totalsText);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "predict/game_list.h"
@@ -31,6 +32,9 @@ struct GameScreen {
   int vigTenths = 0;     // tenths of a percent
   int betsAllowed = 1;   // 2 with a totals line
   std::int32_t betsThisWeek = 0;
+  // The game's final when its statistics are already in: what is recorded on the
+  // game now is settled from it at once, as entering the game would.
+  std::optional<GameRecord> played;
   std::string home;          // HOME
   std::string visitorsName;  // 13 characters
   std::string homeText;      // after HOME: a blank, the sign cell, the spread text

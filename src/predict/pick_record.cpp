@@ -2,6 +2,7 @@
 
 #include "season/season_files.h"
 #include "season/settings.h"
+#include "season/settlement.h"
 #include "text/number_text.h"
 
 namespace tallyhawk {
@@ -34,6 +35,9 @@ PickRecord pickFor(SidePlay play, const PickedGame& game) {
   }
   pick.lastYearFlag = game.lastYearStats ? FLAG_ON : FLAG_OFF;
   pick.gamesUsed = int16(game.gamesUsed);
+  if (game.played != nullptr) {
+    if (auto settled = settledPick(pick, game.week, pick.pickTeam, *game.played)) pick = *settled;
+  }
   return pick;
 }
 

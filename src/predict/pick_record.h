@@ -2,8 +2,8 @@
 // (the picked team, or the home team when there is no play) as either of its teams
 // is rewritten in place; otherwise a play is appended. A game that is no longer a
 // play has its record rewritten as withdrawn; one that never was writes nothing.
-// The final points go back to 0 in every record written: the data entry fills
-// them in again.
+// The final points go back to 0 in every record written, for the data entry to
+// fill in, unless the game's final is already in: then they are its points.
 #pragma once
 
 #include "predict/play_selection.h"
@@ -19,6 +19,7 @@ struct PickedGame {
   float spread = 0;  // the home team's
   bool lastYearStats = false;
   int gamesUsed = 0;
+  const GameRecord* played = nullptr;  // the game's final when it is already in
 };
 
 // The record the play makes (withdrawn for no play).

@@ -1,7 +1,5 @@
 #include "predict/play_selection.h"
 
-#include "text/number_text.h"
-
 namespace tallyhawk {
 namespace {
 
@@ -20,7 +18,7 @@ SidePlay sidePlay(const MatchupRating& rating, float spread) {
 
 TotalsPlay totalsPlay(int predictedTotal, float totalsLine) {
   auto total = static_cast<float>(predictedTotal);
-  if (total == totalsLine || roundHalfEven(totalsLine) == 0) return TotalsPlay::None;
+  if (total == totalsLine || !isTotalsLine(totalsLine)) return TotalsPlay::None;
   return total < totalsLine ? TotalsPlay::Under : TotalsPlay::Over;
 }
 

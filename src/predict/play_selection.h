@@ -2,7 +2,8 @@
 // methods agree: each margin of predicted points plus the home team's spread either
 // covers (above 0) or does not; a margin of exactly 0 does not cover, so two such
 // margins recommend the visitors. The totals play compares the predicted total with
-// a line that does not round to 0.
+// a totals line of 1 or more: a line below (0, a lone "-", a negative figure or a
+// half) is no line, for a play as for a bet.
 #pragma once
 
 #include "predict/ratings.h"
@@ -14,5 +15,8 @@ enum class TotalsPlay { None, Under, Over };
 
 SidePlay sidePlay(const MatchupRating& rating, float spread);
 TotalsPlay totalsPlay(int predictedTotal, float totalsLine);
+constexpr bool isTotalsLine(float totalsLine) {
+  return totalsLine >= 1.0f;
+}
 
 }  // namespace tallyhawk

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "predict/ask_key.h"
 #include "predict/game_texts.h"
@@ -22,6 +23,11 @@ constexpr int TITLE_ROW = 7;
 constexpr int TEAMS_ROW = 9;
 constexpr int HOME_TEAM_COLUMN = 35;
 constexpr std::size_t TEAMS_ROW_LENGTH = 52;
+constexpr std::string_view TITLE_LEAD = "Please Enter The Teams For The ";
+constexpr std::string_view TITLE_END = "...";
+// A title may be longer than the window has room for; the file keeps it whole.
+constexpr std::size_t TITLE_ROOM = static_cast<std::size_t>(MATCHUP_WINDOW.c2 - TEXT_COLUMN) -
+                                   TITLE_LEAD.size() - TITLE_END.size();
 
 constexpr int TEAM_LIST_ROW = 12;
 constexpr int TEAM_LIST_COLUMN = 31;
@@ -87,7 +93,8 @@ enum class Answer { Stored, Again, Abandoned };
 Answer askTeams(Context& ctx, DataFile& post, GameEntry& game,
                 const std::vector<GameEntry>& weekEntries) {
   ctx.helpTopic = ENTRY_HELP;
-  putItem(ctx, "Please Enter The Teams For The " + game.title + "...", TITLE_ROW, TEXT_COLUMN);
+  std::string title = std::string(TITLE_LEAD) + game.title.substr(0, TITLE_ROOM);
+  putItem(ctx, title + std::string(TITLE_END), TITLE_ROW, TEXT_COLUMN);
   putItem(ctx, std::string(TEAMS_ROW_LENGTH, ' '), TEAMS_ROW, TEXT_COLUMN);
   std::optional<int> away = chooseTeam(ctx);
   if (!away) return Answer::Abandoned;

@@ -76,7 +76,7 @@ void showPrediction(Context& ctx, const MatchupRating& rating, const GameScreen&
     DataFile picks = openPicks();
     recordPick(picks, side,
                {ctx.currentWeek, game.homeTeam, game.awayTeam, game.spread, ctx.lastYearStats,
-                ctx.settings.previousGamesUsed});
+                ctx.settings.previousGamesUsed, game.played ? &*game.played : nullptr});
   }
   printPanelRow(ctx, HEADING_ROW, HEADINGS);
   printPanelRow(ctx, RULE_ROW, HEADING_RULES);

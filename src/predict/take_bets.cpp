@@ -7,6 +7,7 @@
 #include "predict/ask_key.h"
 #include "season/records.h"
 #include "season/season_files.h"
+#include "season/settlement.h"
 #include "text/number_text.h"
 #include "ui/cells.h"
 #include "ui/number_entry.h"
@@ -110,6 +111,9 @@ BetRecord betRecord(const BetChoice& choice, const GameScreen& game, int amount)
   bet.lineTenths = int16(roundHalfEven(choice.lineTimesTen));
   bet.amount = int16(amount);
   bet.vigTenths = int16(game.vigTenths);
+  if (game.played) {
+    if (auto settled = settledBet(bet, game.week, choice.betTeam, *game.played)) bet = *settled;
+  }
   return bet;
 }
 

@@ -7,6 +7,7 @@
 #include "text/text_case.h"
 #include "ui/cells.h"
 #include "ui/input.h"
+#include "ui/windows.h"
 
 namespace tallyhawk {
 namespace {
@@ -19,6 +20,8 @@ constexpr Rect SHADOW_RIGHT{12, 51, 13, 52};
 constexpr Rect SHADOW_BELOW{14, 32, 14, 52};
 constexpr int DELETED_MESSAGE_COLUMN = 32;
 constexpr int DELETED_MESSAGE_TICKS = 18;  // about a second
+constexpr int REFUSAL_ROW = 16;
+constexpr std::size_t REFUSAL_WIDTH = 74;  // the widest a message box can be
 
 void drawQuestion(Context& ctx) {
   std::uint8_t alert = ctx.colours.alert;
@@ -38,11 +41,26 @@ Key answer(Context& ctx) {
   }
 }
 
-void deleteBet(int record) {
-  DataFile bets = openBets();
-  BetRecord bet = readBet(bets, record);
-  bet.betKind = BET_DELETED;
-  writeBet(bets, record, bet);
+// Deleting is the one thing the report writes: a file that cannot be written keeps
+// the bet, and says so until a key or a click.
+bool deleteBet(Context& ctx, int record) {
+  try {
+    DataFile bets = openBets();
+    BetRecord bet = readBet(bets, record);
+    bet.betKind = BET_DELETED;
+    writeBet(bets, record, bet);
+    return true;
+  } catch (const DataFileError& error) {
+    std::string text = ("Bet Not Deleted:  " + std::string(error.what())).substr(0, REFUSAL_WIDTH);
+    Cursor cursor = ctx.screen.cursor;
+    ctx.screen.cursor.row = REFUSAL_ROW;
+    openMessageBox(ctx, 1, static_cast<int>(text.size()), ctx.colours.alert);
+    putText(ctx.screen, text, ctx.colours.alert);
+    waitForKeyOrClick(ctx);
+    closeMessageBox(ctx);
+    ctx.screen.cursor = cursor;
+    return false;
+  }
 }
 
 }  // namespace
@@ -53,8 +71,7 @@ void offerBetDeletion(Context& ctx, ReportLines& report, int line) {
   std::vector<Cell> saved = saveRect(ctx.screen, DIALOGUE_AREA);
   drawQuestion(ctx);
   Key key = answer(ctx);
-  if (key.isChar() && upperCase(key.ch) == 'Y') {
-    deleteBet(record);
+  if (key.isChar() && upperCase(key.ch) == 'Y' && deleteBet(ctx, record)) {
     auto n = static_cast<std::size_t>(line);
     report.rowBetRecord[n] = 0;
     report.lines[n] = std::string(report.lines[n].size(), ' ');

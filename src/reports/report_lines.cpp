@@ -176,7 +176,7 @@ std::string pickRow(const PickRecord& pick, int record, const TeamNames& names) 
 ReportLines betsReport(const Context& ctx, ReportMode mode) {
   ReportLines report = reportFrame(ctx, mode, ReportKind::Bets);
   setHeading(report, BETS_HEADING, BETS_UNDERLINE);
-  DataFile bets = openBets();
+  DataFile bets = openBetsForReading();
   std::vector<BetRecord> all = readBets(bets);
   for (std::size_t i = 0; i < all.size(); ++i) {
     const BetRecord& bet = all[i];
@@ -192,7 +192,7 @@ ReportLines betsReport(const Context& ctx, ReportMode mode) {
 ReportLines picksReport(const Context& ctx, ReportMode mode) {
   ReportLines report = reportFrame(ctx, mode, ReportKind::Picks);
   setHeading(report, PICKS_HEADING, PICKS_UNDERLINE);
-  DataFile picks = openPicks();
+  DataFile picks = openPicksForReading();
   std::vector<PickRecord> all = readPicks(picks);
   for (std::size_t i = 0; i < all.size(); ++i) {
     const PickRecord& pick = all[i];

@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::size_t TEAM = 0, UNDER = 1, OVER = 2, DELETED = 3;
 constexpr std::size_t SHOWN_KINDS = 3;
-constexpr double VIG_DIVISOR = 1000;  // tenths of a percent
+constexpr std::int64_t CENTS_PER_DOLLAR = 100;
+// A dollar amount times tenths of a percent is in tenths of a cent.
+constexpr std::int64_t TENTHS_PER_CENT = 10;
 
 constexpr const char* AMOUNT_MASK = "######,.##";
 constexpr const char* TOTAL_MASK = "$$######,.##";
@@ -31,13 +33,18 @@ constexpr Rect YTD_WINDOW{10, 12, 18, 69};
 constexpr int TABLE_ROW = 11;
 constexpr int TABLE_COLUMN = 14;
 
-// Each addition rounded to single precision, as the sums are kept.
-void add(float& sum, double value) {
-  sum = static_cast<float>(static_cast<double>(sum) + value);
+std::int64_t cents(std::int16_t dollars) {
+  return dollars * CENTS_PER_DOLLAR;
 }
 
-float net(const KindSums& s) {
-  return static_cast<float>(static_cast<double>(s.won) - s.lost - s.vig);
+// The vigorish of a lost bet to the cent, half up (neither figure is negative).
+std::int64_t vigorishCents(const BetRecord& bet) {
+  std::int64_t tenths = std::int64_t{bet.amount} * bet.vigTenths;
+  return (tenths + TENTHS_PER_CENT / 2) / TENTHS_PER_CENT;
+}
+
+std::int64_t net(const KindSums& s) {
+  return s.won - s.lost - s.vig;
 }
 
 std::size_t slotOf(std::int16_t betKind) {
@@ -55,12 +62,13 @@ std::size_t slotOf(std::int16_t betKind) {
 
 bool countable(const BetRecord& bet) {
   auto layoutValue = [](std::int16_t v) { return v >= -1 && v <= 2; };
-  return layoutValue(bet.betKind) && layoutValue(bet.result);
+  return layoutValue(bet.betKind) && layoutValue(bet.result) && bet.amount >= 0 &&
+         bet.vigTenths >= 0;
 }
 
 std::string rowValues(const KindSums& s) {
-  return "  " + formatNumber(s.won, AMOUNT_MASK) + "  " + formatNumber(s.lost, AMOUNT_MASK) + "  " +
-         formatNumber(s.vig, AMOUNT_MASK) + formatNumber(net(s), NET_MASK);
+  return "  " + formatCents(s.won, AMOUNT_MASK) + "  " + formatCents(s.lost, AMOUNT_MASK) + "  " +
+         formatCents(s.vig, AMOUNT_MASK) + formatCents(net(s), NET_MASK);
 }
 
 }  // namespace
@@ -70,10 +78,10 @@ YearToDateSums sumSettledBets(const DataFile& bets) {
   for (const BetRecord& bet : readBets(bets)) {
     if (bet.result == BET_OPEN || !countable(bet)) continue;
     KindSums& s = sums[slotOf(bet.betKind)];
-    if (bet.result == BET_WON) add(s.won, bet.amount);
+    if (bet.result == BET_WON) s.won += cents(bet.amount);
     if (bet.result == BET_LOST) {
-      add(s.lost, bet.amount);
-      add(s.vig, static_cast<double>(bet.amount) * bet.vigTenths / VIG_DIVISOR);
+      s.lost += cents(bet.amount);
+      s.vig += vigorishCents(bet);
     }
   }
   return sums;
@@ -88,19 +96,19 @@ std::array<std::string, 10> yearToDateLines(const YearToDateSums& sums) {
   lines[8] = "       ----------  ----------  ----------   ----------";
   KindSums all;
   for (std::size_t k = 0; k < SHOWN_KINDS; ++k) {
-    add(all.won, sums[k].won);
-    add(all.lost, sums[k].lost);
-    add(all.vig, sums[k].vig);
+    all.won += sums[k].won;
+    all.lost += sums[k].lost;
+    all.vig += sums[k].vig;
     lines[FIRST_KIND_LINE + k] = LABELS[k] + rowValues(sums[k]);
   }
-  lines[TOTAL_LINE] = "Total" + formatNumber(all.won, TOTAL_MASK) +
-                      formatNumber(all.lost, TOTAL_MASK) + formatNumber(all.vig, TOTAL_MASK) +
-                      formatNumber(net(all), NET_MASK);
+  lines[TOTAL_LINE] = "Total" + formatCents(all.won, TOTAL_MASK) +
+                      formatCents(all.lost, TOTAL_MASK) + formatCents(all.vig, TOTAL_MASK) +
+                      formatCents(net(all), NET_MASK);
   return lines;
 }
 
 void showYearToDate(Context& ctx, bool print) {
-  std::array<std::string, 10> lines = yearToDateLines(sumSettledBets(openBets()));
+  std::array<std::string, 10> lines = yearToDateLines(sumSettledBets(openBetsForReading()));
   if (print) {
     for (std::size_t m = FIRST_TABLE_LINE; m <= TOTAL_LINE; ++m) {
       lines[m] = std::string(PRINT_INDENT, ' ') + lines[m];

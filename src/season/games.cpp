@@ -19,7 +19,7 @@ std::optional<int> findSlot(const TeamBlock& block, int week) {
 }
 
 std::optional<int> findSlot(const SeasonFile& season, int team, int week) {
-  for (int s = 0; s < SLOTS_PER_TEAM; ++s) {
+  for (int s = 0; s < slotsPerTeam(season.layout, season.season); ++s) {
     if (readSlot(season, team, s).week == week) return s;
   }
   return std::nullopt;
@@ -41,7 +41,7 @@ TeamView ownView(const GameRecord& g, int team) {
 
 std::vector<WeekGame> weekGames(const SeasonFile& season, int week) {
   std::vector<WeekGame> games;
-  for (int t = 1; t <= TEAM_COUNT; ++t) {
+  for (int t = 1; t <= season.layout.teams; ++t) {
     std::optional<int> slot = findSlot(season, t, week);
     if (!slot) continue;
     GameRecord game = readSlot(season, t, *slot);
@@ -57,11 +57,17 @@ std::vector<WeekGame> weekGames(const SeasonFile& season, int week) {
 }
 
 std::vector<WeekGame> postWeekGames(const DataFile& post, int week) {
+  return postWeekGames(classicShape(), classicLayout(), post, week);
+}
+
+std::vector<WeekGame> postWeekGames(const SeasonShape& shape, const SeasonLayout& layout,
+                                    const DataFile& file, int week) {
   std::vector<WeekGame> games;
-  const PostRound* round = postRound(week);
+  const PostSeasonRound* round = roundOf(shape, week);
   if (!round) return games;
-  for (int g = round->firstGame; g < round->firstGame + round->gameCount; ++g)
-    games.push_back({readPostGame(post, g), g});
+  int first = firstPostGame(shape, week);
+  int count = static_cast<int>(round->gameTitles.size());
+  for (int g = first; g < first + count; ++g) games.push_back({readPostGame(layout, file, g), g});
   return games;
 }
 

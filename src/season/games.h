@@ -41,5 +41,8 @@ struct WeekGame {
 // post-season the week's post-season games in their order.
 std::vector<WeekGame> weekGames(const SeasonFile& season, int week);
 std::vector<WeekGame> postWeekGames(const DataFile& post, int week);
+// The same for a season of any shape, from the file its layout keeps them in.
+std::vector<WeekGame> postWeekGames(const SeasonShape& shape, const SeasonLayout& layout,
+                                    const DataFile& file, int week);
 
 }  // namespace tallyhawk

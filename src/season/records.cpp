@@ -3,6 +3,8 @@
 // offset and then its topic.
 #include "season/records.h"
 
+#include <algorithm>
+
 #include "season/byte_order.h"
 
 namespace tallyhawk {
@@ -10,6 +12,9 @@ namespace {
 
 constexpr std::size_t FIELD_SIZE = 2;  // a 16-bit field
 constexpr int TOPIC_AT = 4;            // after the text offset
+// A shaped game record is the classic one, then these two and two reserved bytes.
+constexpr int TOTAL_LINE_AT = GAME_RECORD_SIZE;
+constexpr int GAME_DATE_AT = GAME_RECORD_SIZE + 4;
 
 template <typename Record, std::size_t N>
 using FieldList = std::array<std::int16_t Record::*, N>;
@@ -54,6 +59,20 @@ GameRecord decodeGame(std::span<const std::uint8_t, GAME_RECORD_SIZE> bytes) {
 }
 GameBytes encodeGame(const GameRecord& game) {
   return encode(GAME_FIELDS, game);
+}
+GameRecord decodeShapedGame(std::span<const std::uint8_t, SHAPED_GAME_RECORD_SIZE> bytes) {
+  GameRecord game = decodeGame(bytes.first<GAME_RECORD_SIZE>());
+  game.totalLine = getInt16(bytes.data() + TOTAL_LINE_AT);
+  game.date = getInt32(bytes.data() + GAME_DATE_AT);
+  return game;
+}
+ShapedGameBytes encodeShapedGame(const GameRecord& game) {
+  ShapedGameBytes bytes{};
+  GameBytes classic = encodeGame(game);
+  std::copy(classic.begin(), classic.end(), bytes.begin());
+  putInt16(bytes.data() + TOTAL_LINE_AT, game.totalLine);
+  putInt32(bytes.data() + GAME_DATE_AT, game.date);
+  return bytes;
 }
 BetRecord decodeBet(std::span<const std::uint8_t, BET_RECORD_SIZE> bytes) {
   return decode(BET_FIELDS, bytes);

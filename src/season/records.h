@@ -34,6 +34,10 @@ struct GameRecord {
   std::int16_t homePassYards = 0;
   std::int16_t homeTurnovers = 0;
   std::int16_t homeLine = 0;  // tenths of a point, for the home team
+  // Only the game files of a shaped season keep these two; the classic record has
+  // no room for them and reads them as 0.
+  std::int16_t totalLine = 0;  // the totals line in tenths of a point; 0 none
+  std::int32_t date = 0;       // yyyymmdd, the day it is played; 0 its week's date
   friend bool operator==(const GameRecord&, const GameRecord&) = default;
 };
 
@@ -90,17 +94,21 @@ struct HelpIndexEntry {
 };
 
 inline constexpr int GAME_RECORD_SIZE = 24;
+inline constexpr int SHAPED_GAME_RECORD_SIZE = 32;  // the classic 24, the totals line, the date
 inline constexpr int BET_RECORD_SIZE = 22;
 inline constexpr int PICK_RECORD_SIZE = 20;
 inline constexpr int HELP_INDEX_ENTRY_SIZE = 6;
 
 using GameBytes = std::array<std::uint8_t, GAME_RECORD_SIZE>;
+using ShapedGameBytes = std::array<std::uint8_t, SHAPED_GAME_RECORD_SIZE>;
 using BetBytes = std::array<std::uint8_t, BET_RECORD_SIZE>;
 using PickBytes = std::array<std::uint8_t, PICK_RECORD_SIZE>;
 using HelpIndexBytes = std::array<std::uint8_t, HELP_INDEX_ENTRY_SIZE>;
 
 GameRecord decodeGame(std::span<const std::uint8_t, GAME_RECORD_SIZE> bytes);
 GameBytes encodeGame(const GameRecord& game);
+GameRecord decodeShapedGame(std::span<const std::uint8_t, SHAPED_GAME_RECORD_SIZE> bytes);
+ShapedGameBytes encodeShapedGame(const GameRecord& game);
 BetRecord decodeBet(std::span<const std::uint8_t, BET_RECORD_SIZE> bytes);
 BetBytes encodeBet(const BetRecord& bet);
 PickRecord decodePick(std::span<const std::uint8_t, PICK_RECORD_SIZE> bytes);

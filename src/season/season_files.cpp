@@ -2,38 +2,10 @@
 
 #include <algorithm>
 
-#include "season/byte_order.h"
+#include "text/dates.h"
 
 namespace tallyhawk {
 namespace {
-
-bool validTeam(int team) {
-  return team >= 1 && team <= TEAM_COUNT;
-}
-bool validSlot(int slot) {
-  return slot >= 0 && slot < SLOTS_PER_TEAM;
-}
-bool validPostGame(int game) {
-  return game >= 1 && game <= POST_GAME_COUNT;
-}
-
-GameRecord readGameAt(const DataFile& file, long offset) {
-  GameBytes bytes{};
-  file.read(offset, bytes);
-  return decodeGame(bytes);
-}
-
-std::int16_t readInt16At(const DataFile& file, long offset) {
-  std::array<std::uint8_t, INT16_RECORD_SIZE> bytes{};
-  file.read(offset, bytes);
-  return getInt16(bytes.data());
-}
-
-void writeInt16At(DataFile& file, long offset, std::int16_t value) {
-  std::array<std::uint8_t, INT16_RECORD_SIZE> bytes{};
-  putInt16(bytes.data(), value);
-  file.write(offset, bytes);
-}
 
 int numberedRecords(const DataFile& file, int recordLength) {
   return static_cast<int>(std::min<long>(file.recordCount(recordLength), MOST_RECORDS));
@@ -67,13 +39,20 @@ int nextRecord(const DataFile& file, int recordLength) {
 }  // namespace
 
 SeasonFile openSeason(Season season) {
-  if (season == Season::This) return {season, DataFile(SCHEDULE_FILE, FileAccess::ReadWrite)};
-  return openSeasonForReading(season);
+  return openSeason(classicLayout(), season);
 }
 
 SeasonFile openSeasonForReading(Season season) {
-  const char* name = season == Season::This ? SCHEDULE_FILE : LAST_SEASON_FILE;
-  return {season, DataFile(name, FileAccess::ReadOnly)};
+  return openSeasonForReading(classicLayout(), season);
+}
+
+SeasonFile openSeason(const SeasonLayout& layout, Season season) {
+  if (season != Season::This) return openSeasonForReading(layout, season);
+  return {season, DataFile(seasonFileName(layout, season), FileAccess::ReadWrite), layout};
+}
+
+SeasonFile openSeasonForReading(const SeasonLayout& layout, Season season) {
+  return {season, DataFile(seasonFileName(layout, season), FileAccess::ReadOnly), layout};
 }
 
 DataFile openPostSeason() {
@@ -85,19 +64,25 @@ DataFile openBets() {
 DataFile openPicks() {
   return DataFile(PICKS_FILE, FileAccess::ReadWriteCreate);
 }
+DataFile openBetsForReading() {
+  std::optional<DataFile> bets = DataFile::openIfPresent(BETS_FILE);
+  return bets ? std::move(*bets) : openBets();
+}
+DataFile openPicksForReading() {
+  std::optional<DataFile> picks = DataFile::openIfPresent(PICKS_FILE);
+  return picks ? std::move(*picks) : openPicks();
+}
 DataFile openConfig() {
   return DataFile(CONFIG_FILE, FileAccess::ReadWriteCreate);
 }
 
 GameRecord readSlot(const SeasonFile& season, int team, int slot) {
-  if (!validTeam(team) || !validSlot(slot)) return {};
-  return readGameAt(season.file, slotOffset(season.season, team, slot));
+  return readGame(season.layout, season.season, season.file, team, slot);
 }
 
 void writeSlot(SeasonFile& season, int team, int slot, const GameRecord& game) {
-  if (season.season != Season::This || !validTeam(team) || !validSlot(slot)) return;
-  GameBytes bytes = encodeGame(game);
-  season.file.write(slotOffset(season.season, team, slot), bytes);
+  if (season.season == Season::This)
+    writeGame(season.layout, season.season, season.file, team, slot, game);
 }
 
 TeamBlock readTeamBlock(const SeasonFile& season, int team) {
@@ -107,54 +92,40 @@ TeamBlock readTeamBlock(const SeasonFile& season, int team) {
   return block;
 }
 
+std::vector<GameRecord> readTeamGames(const SeasonFile& season, int team) {
+  return readTeamGames(season.layout, season.season, season.file, team);
+}
+
 int readHomeField(const SeasonFile& season, int team) {
-  if (season.season != Season::This || !validTeam(team)) return 0;
-  return readInt16At(season.file, homeFieldOffset(team));
+  if (season.season != Season::This) return 0;
+  return readHomeField(season.layout, season.file, team);
 }
 
 void writeHomeField(SeasonFile& season, int team, int points) {
-  if (season.season != Season::This || !validTeam(team)) return;
-  writeInt16At(season.file, homeFieldOffset(team), static_cast<std::int16_t>(points));
-}
-
-std::int32_t dateTextValue(std::span<const std::uint8_t> text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  std::int32_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-    value = value * 10 + (text[i] - '0');
-  return value;
+  if (season.season == Season::This) writeHomeField(season.layout, season.file, team, points);
 }
 
 WeekDateTable readWeekDates(const SeasonFile& season) {
   WeekDateTable dates{};
+  if (season.layout.format != SeasonFormat::Classic) return dates;
   int weeks = season.season == Season::This ? WEEK_COUNT : LAST_SEASON_WEEKS;
   for (int w = 1; w <= weeks; ++w) {
-    std::array<std::uint8_t, DATE_TEXT_SIZE> text{};
-    season.file.read(weekDateOffset(season.season, w), text);
-    dates[static_cast<std::size_t>(w)] = dateTextValue(text);
+    std::int32_t date = readWeekDate(season.layout, season.season, season.file, w);
+    dates[static_cast<std::size_t>(w)] = sixDigitDate(date);
   }
   return dates;
 }
 
 std::string readPostTitle(const DataFile& post, int game) {
-  if (!validPostGame(game)) return {};
-  std::array<std::uint8_t, POST_TITLE_SIZE> bytes{};
-  post.read(postTitleOffset(game), bytes);
-  std::string title(bytes.begin(), bytes.end());
-  std::size_t end = title.find_last_not_of(std::string(" \0", 2));
-  return end == std::string::npos ? std::string() : title.substr(0, end + 1);
+  return readPostTitle(classicLayout(), post, game);
 }
 
 GameRecord readPostGame(const DataFile& post, int game) {
-  if (!validPostGame(game)) return {};
-  return readGameAt(post, postGameOffset(game));
+  return readPostGame(classicLayout(), post, game);
 }
 
 void writePostGame(DataFile& post, int game, const GameRecord& record) {
-  if (!validPostGame(game)) return;
-  GameBytes bytes = encodeGame(record);
-  post.write(postGameOffset(game), bytes);
+  writePostGame(classicLayout(), post, game, record);
 }
 
 int betCount(const DataFile& bets) {
@@ -212,22 +183,16 @@ bool beyondRecordNumbers(const DataFile& file, int recordLength) {
 TeamNames readTeamNames() {
   DataFile teams(TEAMS_FILE, FileAccess::ReadOnly);
   TeamNames names;
-  for (int t = 1; t <= TEAM_COUNT; ++t) {
-    std::array<std::uint8_t, TEAM_NAME_SIZE> bytes{};
-    teams.read(teamNameOffset(t), bytes);
-    // A name is shown in columns; a zero byte from a short file shows as a blank.
-    std::replace(bytes.begin(), bytes.end(), std::uint8_t{0}, std::uint8_t{' '});
-    names[static_cast<std::size_t>(t - 1)] = std::string(bytes.begin(), bytes.end());
-  }
+  for (int t = 1; t <= TEAM_COUNT; ++t)
+    names[static_cast<std::size_t>(t - 1)] = readTeamName(classicLayout(), teams, t);
   return names;
 }
 
 Divisions readDivisions() {
   DataFile teams(TEAMS_FILE, FileAccess::ReadOnly);
   Divisions divisions{};
-  for (int t = 1; t <= TEAM_COUNT; ++t) {
-    divisions[static_cast<std::size_t>(t - 1)] = readInt16At(teams, divisionOffset(t));
-  }
+  for (int t = 1; t <= TEAM_COUNT; ++t)
+    divisions[static_cast<std::size_t>(t - 1)] = readDivision(classicLayout(), teams, t);
   return divisions;
 }
 

@@ -13,6 +13,8 @@
 #include "season/data_file.h"
 #include "season/file_layout.h"
 #include "season/records.h"
+#include "season/season_layout.h"
+#include "season/season_records.h"
 #include "season/teams.h"
 #include "season/weeks.h"
 
@@ -20,9 +22,12 @@ namespace tallyhawk {
 
 using TeamBlock = std::array<GameRecord, SLOTS_PER_TEAM>;
 
+// One season's file and the layout it is read with: the classic files unless the
+// folder's shape says otherwise.
 struct SeasonFile {
   Season season;
   DataFile file;
+  SeasonLayout layout = classicLayout();
 };
 
 // This season is opened for reading and writing, last season for reading only.
@@ -30,10 +35,19 @@ SeasonFile openSeason(Season season);
 // Either season for reading only: for the commands that only show it, so a schedule
 // file that cannot be written still starts the system and shows its views.
 SeasonFile openSeasonForReading(Season season);
+// The same for the season file a layout names.
+SeasonFile openSeason(const SeasonLayout& layout, Season season);
+SeasonFile openSeasonForReading(const SeasonLayout& layout, Season season);
+// All of a team's games, as many as the layout gives a team.
+std::vector<GameRecord> readTeamGames(const SeasonFile& season, int team);
 DataFile openPostSeason();
 DataFile openBets();    // created empty when missing
 DataFile openPicks();   // created empty when missing
 DataFile openConfig();  // created empty when missing
+// Bets or picks for reading only, for the reports that only show them, so a file
+// that cannot be written is still shown; a missing one is created empty as above.
+DataFile openBetsForReading();
+DataFile openPicksForReading();
 
 GameRecord readSlot(const SeasonFile& season, int team, int slot);
 void writeSlot(SeasonFile& season, int team, int slot, const GameRecord& game);
@@ -41,9 +55,8 @@ TeamBlock readTeamBlock(const SeasonFile& season, int team);
 int readHomeField(const SeasonFile& season, int team);
 void writeHomeField(SeasonFile& season, int team, int points);
 // This season's weeks 1-21 or last season's 1-18 into entries 1 on; entry 0 is left 0.
+// A classic season file only: a shaped season keeps its dates in its shape.
 WeekDateTable readWeekDates(const SeasonFile& season);
-// A date text taken as a number: its leading digits, leading blanks skipped.
-std::int32_t dateTextValue(std::span<const std::uint8_t> text);
 
 std::string readPostTitle(const DataFile& post, int game);  // trailing blanks removed
 GameRecord readPostGame(const DataFile& post, int game);

@@ -1,5 +1,7 @@
 #include "season/weeks.h"
 
+#include <algorithm>
+
 #include "text/dates.h"
 
 namespace tallyhawk {
@@ -10,10 +12,17 @@ const PostRound* postRound(int week) {
 }
 
 int currentWeekFor(const WeekDateTable& dates, std::int32_t todayYyyymmdd) {
-  for (int w = 1; w <= LAST_DATED_WEEK; ++w) {
-    if (fullDate(dates[static_cast<std::size_t>(w)]) >= todayYyyymmdd) return w;
+  std::array<std::int32_t, WEEK_COUNT> whole{};
+  for (std::size_t w = 1; w < dates.size(); ++w) whole[w - 1] = fullDate(dates[w]);
+  return currentWeekAmong(whole, todayYyyymmdd);
+}
+
+int currentWeekAmong(std::span<const std::int32_t> weekDates, std::int32_t todayYyyymmdd) {
+  int last = std::max(1, static_cast<int>(weekDates.size()));
+  for (int w = 1; w < last; ++w) {
+    if (weekDates[static_cast<std::size_t>(w - 1)] >= todayYyyymmdd) return w;
   }
-  return WEEK_COUNT;
+  return last;
 }
 
 std::int32_t weekDate(const WeekDateTable& dates, int week) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "season/records.h"
 
@@ -38,6 +39,9 @@ const PostRound* postRound(int week);
 
 // The first week from 1 to 20 whose date is on or after today; 21 when none is.
 int currentWeekFor(const WeekDateTable& dates, std::int32_t todayYyyymmdd);
+// The same for a season of any length, its whole dates yyyymmdd week 1 first: the
+// first week but the last dated on or after today, else the last week.
+int currentWeekAmong(std::span<const std::int32_t> weekDates, std::int32_t todayYyyymmdd);
 std::int32_t weekDate(const WeekDateTable& dates, int week);  // 0 outside 1-21
 const char* postWeekName(int week);       // "Wild Card" ... "Super Bowl"; "" for others
 const char* postWeekShortName(int week);  // "Wild Cd." ... "Super B."; "" for others

@@ -12,6 +12,7 @@ namespace {
 
 constexpr char OVERFLOW_MARK = '%';
 constexpr std::size_t SEPARATOR_GROUP = 3;
+constexpr std::uint64_t CENTS_PER_UNIT = 100;
 
 struct MaskLayout {
   bool valid = true;
@@ -125,6 +126,17 @@ std::string format(const DecimalText& number, std::string_view mask) {
 std::string formatNumber(float value, std::string_view mask) {
   if (!std::isfinite(value)) return std::string(mask.size(), OVERFLOW_MARK);
   return format(decimalOfSingle(value), mask);
+}
+
+std::string formatCents(std::int64_t cents, std::string_view mask) {
+  bool negative = cents < 0;
+  auto magnitude = static_cast<std::uint64_t>(cents);
+  if (negative) magnitude = 0 - magnitude;
+  DecimalText number = decimalOfInteger(negative, magnitude / CENTS_PER_UNIT);
+  number.negative = negative;  // below a dollar too
+  std::uint64_t part = magnitude % CENTS_PER_UNIT;
+  number.fraction = {static_cast<char>('0' + part / 10), static_cast<char>('0' + part % 10)};
+  return format(number, mask);
 }
 
 std::string formatIntegerMagnitude(bool negative, std::uint64_t magnitude, std::string_view mask) {

@@ -32,6 +32,9 @@ std::string formatNumber(T value, std::string_view mask) {
   }
 }
 
+// A sum of money held in whole cents, shown exactly.
+std::string formatCents(std::int64_t cents, std::string_view mask);
+
 // A double would be cut to 7 digits without anyone noticing: say which is meant.
 std::string formatNumber(double value, std::string_view mask) = delete;
 

@@ -1,6 +1,14 @@
 // The one numeric entry field: a small right-aligned field at the cursor in which
 // a single "." types the half ".5". The editing is a plain record changed by one
 // key at a time; readNumber reads the keys, draws the field and plays the sound.
+//
+// Typing a number as written never stores another one: a "." ends the whole part.
+// Where halves are allowed and there is room, it types the half, and the digit after
+// it is read as the figure's tenths: a "5" keeps the half, a "0" makes the number
+// whole again ("7.0" is 7). Elsewhere (no halves, or no room) the "." shows nothing.
+// Any other digit after the point is refused with the field's sound, until
+// Backspace takes the point back or Enter takes the number: "4.5" in a field
+// without halves is 4, never 45.
 #pragma once
 
 #include <string>
@@ -24,12 +32,15 @@ struct NumberField {
   int count = 0;     // characters typed; a half makes the field full
   bool half = false;
   int countBeforeHalf = 0;
+  bool point = false;       // a "." ended the whole part
+  bool tenthsRead = false;  // the digit after the half was taken
 };
 
 enum class FieldStep {
   Ignored,  // nothing changed
   Changed,  // draw the field
   Emptied,  // a key into a full field: sound, blank field, start again
+  Refused,  // a digit after the point: sound, nothing changed
   Escaped,
   Entered,
 };

@@ -226,3 +226,34 @@ TEST_F(MainLoopTest, MiscOpensTheCalculatorAndTheCalendar) {
 
 }  // namespace
 }  // namespace tallyhawk
+
+namespace tallyhawk {
+namespace {
+
+// A click on a box that takes only keys (help, the exit question) belongs to that
+// box: the menu bar takes the next key as it comes.
+TEST_F(MainLoopTest, AClickInTheHelpOrExitBoxLeavesTheNextKeyToTheMenu) {
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessConsole&)> box;
+  };
+  const Case cases[] = {
+      {"help", [](HeadlessConsole& k) { k.key(keys::F1).click(12, 30).key(keys::Esc); }},
+      {"exit", [](HeadlessConsole& k) { k.key(keys::F10).click(16, 35).keys("n"); }},
+  };
+  for (const Case& c : cases) {
+    testing::TestRun other;
+    other.ctx.colours = ctx.colours;
+    other.ctx.mousePresent = true;
+    buildMainMenu(other.ctx);
+    paintWorkAreaAndBanner(other.ctx);
+    c.box(other.console);
+    other.console.alt('d').pause();
+    ASSERT_TRUE(other.runUntilWaiting([&] { runMainLoop(other.ctx); })) << c.what;
+    EXPECT_EQ(other.row(3, 12, 13), "Data Entry...") << c.what << ": Alt+D opened the Data menu";
+    EXPECT_EQ(other.ctx.helpTopic, menuHelpTopic(1, DATA_MENU)) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace tallyhawk

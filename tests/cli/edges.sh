@@ -17,7 +17,7 @@ edge() {
   shift 4
   local started ended
   started=$(date +%s%N)
-  (cd "$work/season" && env -u TERM -u TALLYHAWK_DATE -u TALLYHAWK_TIME "$@" timeout 10 \
+  (cd "$work/season" && env -u TERM -u TALLYHAWK_DATE -u TALLYHAWK_TIME -u TALLYHAWK_PRINTER_CHARSET "$@" timeout 10 \
     "$TALLYHAWK_BIN" </dev/null >"$work/out" 2>"$work/err")
   local got=$?
   ended=$(date +%s%N)
@@ -39,6 +39,7 @@ edge() {
 
 date_message="ERROR:  TALLYHAWK_DATE must be a real date as YYYY-MM-DD:"
 time_message="ERROR:  TALLYHAWK_TIME must be a real time of day as HH:MM:SS:"
+charset_message="ERROR:  TALLYHAWK_PRINTER_CHARSET must be one of cp437, ibm437, utf8, utf-8 (any case):"
 
 edge no-such-day 1 "$date_message 1994-02-30" -- TALLYHAWK_DATE=1994-02-30
 edge no-such-month 1 "$date_message 1994-13-01" -- TALLYHAWK_DATE=1994-13-01
@@ -50,6 +51,11 @@ edge no-such-hour 1 "$time_message 24:00:00" -- TALLYHAWK_TIME=24:00:00
 edge not-a-time 1 "$time_message noon" -- TALLYHAWK_DATE=1994-10-01 TALLYHAWK_TIME=noon
 edge date-first 1 "$date_message 1994-02-29" -- TALLYHAWK_DATE=1994-02-29 TALLYHAWK_TIME=x
 edge empty-is-unset 1 "*" -- TALLYHAWK_DATE= TALLYHAWK_TIME=
+edge unknown-charset 1 "$charset_message latin1" -- TALLYHAWK_PRINTER_CHARSET=latin1
+edge charset-with-blank 1 "$charset_message utf8 " -- "TALLYHAWK_PRINTER_CHARSET=utf8 "
+for spelling in utf8 UTF-8 utf-8 UTF8 Cp437 IBM437 ""; do
+  edge "charset-$spelling-passes" 1 "*" -- TALLYHAWK_PRINTER_CHARSET="$spelling"
+done
 # Valid settings pass the check: the program goes on to need a terminal.
 edge leap-day-passes 1 "*" -- TALLYHAWK_DATE=1996-02-29 TALLYHAWK_TIME=23:59:59
 

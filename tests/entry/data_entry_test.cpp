@@ -188,5 +188,129 @@ TEST_F(DataEntryTest, CorrectionsChangeOnlyTheFieldEntered) {
   }
 }
 
+TEST_F(DataEntryTest, OnAMonochromeDisplayTheMarkersGiveWayToBlanks) {
+  for (bool colour : {true, false}) {
+    SetUp();
+    ctx().colourDisplay = colour;
+    chooseTeamAndWeek(1);
+    typeFigures({120, 250, 95, 180, 24, 17, 2, 1});
+    console().keys("n").key(keys::Down).key(keys::Down);
+    ASSERT_TRUE(waits(dataEntryCommand));
+    for (int r : {10, 11}) {
+      for (int column : {40, 44}) {
+        if (colour) {
+          EXPECT_EQ(attrAt(r, column) & 0x0F, attrAt(r, column) >> 4 & 0x07) << "row " << r;
+        } else {
+          EXPECT_EQ(charAt(r, column), ' ') << "row " << r << " column " << column;
+          EXPECT_EQ(attrAt(r, column), ctx().colours.item) << "row " << r;
+        }
+      }
+    }
+    EXPECT_EQ(charAt(12, 40), static_cast<std::uint8_t>(RIGHT_POINTER));
+    EXPECT_EQ(charAt(12, 44), static_cast<std::uint8_t>(LEFT_POINTER));
+  }
+}
+
+// Team 1 at team 2 in week 1, with a bet on team 1 taking 3.5 that the other copy's
+// 24-17 has won.
+TEST_F(DataEntryTest, AnEmptyCopyReopensTheBetsOnlyWhenTheOtherCopyIsEmptyToo) {
+  const BetRecord wonBet{1, BET_SIDE, BET_WON, 1, 24, 2, 17, 0, 35, 100, 100};
+  const BetRecord openBet{1, BET_SIDE, BET_OPEN, 1, 0, 2, 0, 0, 35, 100, 100};
+  struct Case {
+    const char* what;
+    GameRecord otherCopy;
+    BetRecord after;
+  };
+  const Case cases[] = {
+      {"the other copy holds the score",
+       played(gameOf(1, 1, 2, -35), {24, 120, 250, 2}, {17, 95, 180, 1}), wonBet},
+      {"neither copy holds data", gameOf(1, 1, 2, -35), openBet},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    folder.setSlot(2, 0, c.otherCopy);
+    writeBets({wonBet});
+    chooseTeamAndWeek(1);
+    typeFigures({0, 0, 0, 0, 0, 0, 0, 0});
+    console().keys("y");
+    EXPECT_FALSE(waits(dataEntryCommand)) << c.what << ": no message";
+    EXPECT_EQ(bet(1), c.after) << c.what;
+  }
+}
+
+TEST_F(DataEntryTest, CopiesWithOtherPointsAreToldAfterYesAndTheConfirmedOneSettles) {
+  folder.setSlot(2, 0, played(gameOf(1, 1, 2, -35), {21, 120, 250, 2}, {17, 95, 180, 1}));
+  writeBets({{1, BET_SIDE, BET_OPEN, 1, 0, 2, 0, 0, 35, 100, 100}});
+  chooseTeamAndWeek(1);
+  typeFigures({120, 250, 95, 180, 24, 17, 2, 1});
+  console().keys("y");
+  ASSERT_TRUE(waits(dataEntryCommand)) << "the message waits for a key";
+  EXPECT_EQ(row(18, 10, 56), "Points Differ From The Other Copy (21-17)  Press Any Key");
+  EXPECT_EQ(bet(1).betTeamPoints, 24) << "the copy just confirmed settles";
+  EXPECT_EQ(bet(1).result, BET_WON);
+  EXPECT_EQ(slot(1, 0).awayPoints, 24);
+
+  SetUp();
+  folder.setSlot(2, 0, played(gameOf(1, 1, 2, -35), {24, 100, 200, 0}, {17, 90, 150, 3}));
+  chooseTeamAndWeek(1);
+  typeFigures({120, 250, 95, 180, 24, 17, 2, 1});
+  console().keys("y");
+  EXPECT_FALSE(waits(dataEntryCommand)) << "the same points with other yards: nothing to tell";
+}
+
+// Team 1's copy holds 30 points, 2 giveaways and 200 passing yards; the keys are
+// typed into one of those rows, every other row kept with Enter.
+TEST_F(DataEntryTest, EachStatisticStoresTheNumberTyped) {
+  const std::string REFUSED = "asked again";
+  struct Field {
+    int row;
+    std::int16_t GameRecord::*stored;  // team 1 is the visiting team
+  };
+  const Field points{14, &GameRecord::awayPoints}, giveaways{16, &GameRecord::awayTurnovers},
+      yards{11, &GameRecord::awayPassYards};
+  struct Case {
+    const char* keys;
+    std::string points, giveaways, yards;
+  };
+  const Case cases[] = {
+      {"-3.5", REFUSED, REFUSED, "-3"},
+      {"41.5", "41", "41", "41"},
+      {"7.0", "7", "7", "7"},
+      {"100.50", "100", "100", "100"},
+      {"4.5", "4", "4", "4"},
+      {".", "30", "2", "200"},
+      {"-.", "0", "0", "0"},
+      {"12.", "12", "12", "12"},
+      {"-7", REFUSED, REFUSED, "-7"},
+  };
+  auto stored = [&](const Field& field, const char* keys) {
+    SetUp();
+    folder.setSlot(1, 0, played(gameOf(1, 1, 2, -35), {30, 120, 200, 2}, {17, 95, 180, 1}));
+    chooseTeamAndWeek(1);
+    for (int row = 10; row <= 17; ++row) {
+      if (row == field.row) console().keys(keys);
+      console().key(keys::Enter);
+    }
+    console().keys("y");
+    if (waits(dataEntryCommand)) return REFUSED;  // its Enter went to the row again
+    return std::to_string(slot(1, 0).*field.stored);
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(stored(points, c.keys), c.points) << "points " << c.keys;
+    EXPECT_EQ(stored(giveaways, c.keys), c.giveaways) << "giveaways " << c.keys;
+    EXPECT_EQ(stored(yards, c.keys), c.yards) << "passing yards " << c.keys;
+  }
+}
+
+TEST_F(DataEntryTest, ARefusedFigureBringsAnEmptyFieldBack) {
+  chooseTeamAndWeek(1);
+  typeFigures({120, 250, 95, 180});
+  console().keys("-3").key(keys::Enter);
+  ASSERT_TRUE(waits(dataEntryCommand));
+  EXPECT_EQ(row(14, 10, 34), "Points Scored For     [0] ?       ");
+  EXPECT_EQ(attrAt(14, 41), ctx().colours.box);
+  EXPECT_EQ(ctx().screen.cursor.row, 14) << "the same row is read again";
+}
+
 }  // namespace
 }  // namespace tallyhawk

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cuts the generated sample season into the fuzz targets' seed corpus, small files
 # each fuzz target starts from; bets, picks and settings, which the sample holds
-# none of, are written as a few records of their layouts. Run by hand after a
+# none of, are written as a few records of their layouts, and the shaped season's
+# files by fuzz_shape_seeds of the same build. Run by hand after a
 # change of the sample or of a target's input, then commit the corpus:
 #   bash tests/fuzz/make_seeds.sh build/debug/season-files
 set -euo pipefail
@@ -9,6 +10,9 @@ season=${1:?usage: make_seeds.sh SEASON-FILES-FOLDER}
 corpus=$(cd "$(dirname "$0")" && pwd)/corpus
 rm -rf "$corpus"
 mkdir -p "$corpus"/{schedule,last_season,post_season,bets,picks,teams,config,help_index,help_text,opening_image}
+# The shaped season's files, which the sample does not have: written by a program of
+# the build that made the sample.
+"$(dirname "$season")/tests/fuzz/fuzz_shape_seeds" "$corpus"
 
 # head FILE BYTES OUTPUT: the first BYTES of a sample file.
 head_of() { head -c "$2" "$season/$1" >"$3"; }
@@ -72,4 +76,17 @@ done
 
 cp "$season/ZEB-OPN.DAT" "$corpus/opening_image/whole"
 head_of ZEB-OPN.DAT 167 "$corpus/opening_image/one-row"
+
+# Import files: the public schedule file's first rows as published, and Tallyhawk's own
+# columns with a byte-order mark, CR LF, quotes and faults.
+mkdir -p "$corpus/import_rows"
+cp "$corpus/../../data/public-schedule-sample.csv" "$corpus/import_rows/public-schedule"
+{
+  printf '\xef\xbb\xbf# week 1\r\n'
+  printf 'week,away,home,away_points,away_rush,away_pass,away_turnovers,'
+  printf 'home_points,home_rush,home_pass,home_turnovers,home_line,total\r\n'
+  printf '1,NYG,"new england",17,-5,210,2,24,130,190,0,-3.5,41.5\r\n'
+  printf '2,"Minnesota, ",12,,,,,,,,,+7,\r\n'
+  printf '2,DAL,PHI,1000,x,,1,2,3,4,5,3.25,0\r\n"open,'
+} >"$corpus/import_rows/own-columns"
 echo "seeds in $corpus: $(find "$corpus" -type f | wc -l) files"

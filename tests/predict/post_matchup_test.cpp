@@ -131,6 +131,35 @@ TEST_F(PostMatchupTest, EscInATeamListEndsTheCommandWithNothingWritten) {
   EXPECT_EQ(ctx.screen.cells, before.cells);
 }
 
+TEST_F(PostMatchupTest, ALongTitleIsCutToTheWindowAndKeptWholeInTheFile) {
+  struct Case {
+    std::string title;
+    std::string shown;  // from column 46 up to the frame
+  };
+  const Case cases[] = {
+      {"Nineteen Letters 19", "Nineteen Letters 19...║"},
+      {"Twenty Letters Long!", "Twenty Letters Long...║"},
+      {"A Title Of Twenty-Four C", "A Title Of Twenty-F...║"},
+  };
+  for (const Case& c : cases) {
+    setPostTitle(2, c.title);
+    Bytes file = bytes(POST_SEASON_FILE, 0, 528);
+    fresh();
+    chooseGame2();
+    ASSERT_TRUE(waits(runGameBoard));
+    EXPECT_EQ(picture(7, 46, 23), c.shown) << c.title;
+    EXPECT_EQ(picture(7, 69, 12), std::string(12, ' ')) << c.title << ": nothing past the frame";
+
+    fresh();
+    Screen before = ctx.screen;
+    chooseGame2();
+    run.console.key(keys::Esc);
+    runGameBoard(ctx);
+    EXPECT_EQ(ctx.screen.cells, before.cells) << c.title << ": the work area as it was";
+    EXPECT_EQ(bytes(POST_SEASON_FILE, 0, 528), file) << c.title;
+  }
+}
+
 TEST_F(PostMatchupTest, TheFinalIsPlayedWithoutAHomeFieldAdvantage) {
   setHomeField(7, 6);
   struct Case {

@@ -124,7 +124,9 @@ TEST_F(ShowPredictionTest, TheTotalsPlayComparesThePredictedTotalWithTheLine) {
   for (Case c :
        {Case{41, 41.0f, " U/O:  41    (No Play)"}, Case{41, 41.5f, " U/O:  41    (Play Under)"},
         Case{42, 41.5f, " U/O:  42    (Play Over) "}, Case{0, 0.5f, " U/O:  0    (No Play)"},
-        Case{3, 0.0f, " U/O:  3    (No Play)"}, Case{-2, 1.5f, " U/O: -2    (Play Under)"}}) {
+        Case{3, 0.0f, " U/O:  3    (No Play)"}, Case{-2, 1.5f, " U/O: -2    (Play Under)"},
+        Case{0, 1.0f, " U/O:  0    (Play Under)"}, Case{-50, -41.5f, " U/O: -50    (No Play)"},
+        Case{3, -0.5f, " U/O:  3    (No Play)"}}) {
     MatchupRating rating = rated(24, 20, 23, 21);
     rating.predictedTotal = static_cast<std::int16_t>(c.total);
     rating.homeField = 4;

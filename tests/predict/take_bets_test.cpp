@@ -157,5 +157,50 @@ TEST_F(TakeBetsTest, BetsThisWeekCountDeletedBetsOfTheWeekButNoOtherWeeks) {
   EXPECT_EQ(row(9), placed(8, 66, {{8, "U/O Line:"}, {18, " 41.5"}, {50, "BTW:  $ 150"}}));
 }
 
+// Team 4 at team 2 already entered, 20-24 (or 20-17 in a copy that disagrees): a bet
+// or pick made now is settled from the game's final at once.
+TEST_F(TakeBetsTest, ABetAndAPickOnAGameAlreadyEnteredAreSettledAtOnce) {
+  GameRecord unplayed = slot(2, 5);
+  auto final = [&](int homePoints) {
+    GameRecord g = unplayed;
+    g.awayPoints = 20;
+    g.awayRushYards = 100;
+    g.homePoints = static_cast<std::int16_t>(homePoints);
+    g.homeRushYards = 120;
+    return g;
+  };
+  const Bytes won = fieldBytes({6, -1, BET_WON, 2, 24, 4, 20, -1, -35, 100, 50});
+  struct Case {
+    const char* what;
+    GameRecord homeCopy, visitorsCopy;
+    Bytes record;
+    int homePoints;  // what the pick gets for the home team (0: nothing yet)
+  };
+  const Case cases[] = {
+      {"both copies in", final(24), final(24), won, 24},
+      {"the home team's copy alone", final(24), unplayed, won, 24},
+      {"the visitors' copy alone", unplayed, final(24), won, 24},
+      {"copies that differ: the home team's", final(24), final(17), won, 24},
+      {"neither copy", unplayed, unplayed, fieldBytes({6, -1, 0, 2, 0, 4, 0, -1, -35, 100, 50}), 0},
+  };
+  for (const Case& c : cases) {
+    folder.setSlot(2, 5, c.homeCopy);
+    folder.setSlot(4, 5, c.visitorsCopy);
+    folder.writeFile(BETS_FILE, {});
+    folder.writeFile(PICKS_FILE, {});
+    fresh();
+    confirmGame();
+    bet("Y11", "100", "Y");
+    ASSERT_TRUE(waits(runGameBoard));
+    EXPECT_EQ(folder.readFile(BETS_FILE), c.record) << c.what;
+    std::vector<PickRecord> made = picks();
+    ASSERT_EQ(made.size(), 1u) << c.what;
+    bool onHome = made[0].pickKind == PICK_HOME;
+    int awayPoints = c.homePoints == 0 ? 0 : 20;
+    EXPECT_EQ(made[0].pickPoints, onHome ? c.homePoints : awayPoints) << c.what;
+    EXPECT_EQ(made[0].otherPoints, onHome ? awayPoints : c.homePoints) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace tallyhawk

@@ -58,11 +58,11 @@ TEST_F(YearToDateTest, PushesOpenAndDeletedBetsAddNothingAndVigIsChargedOnLosses
   EXPECT_EQ(lines[9], "Total       $0.00       $0.00       $0.00       +$0.00");
 }
 
-TEST_F(YearToDateTest, TheSumsAreSinglePrecisionAndOverflowShowsAPercentSign) {
+TEST_F(YearToDateTest, EachVigorishIsRoundedToTheCentAndOverflowShowsAPercentSign) {
   std::array<std::string, 10> lines = linesFor(copies(21, {1, 1, 1, 1, 0, 2, 0, 1, 0, 333, 45}));
   EXPECT_EQ(lines[6].substr(19, 10), "  6,993.00");
-  EXPECT_EQ(lines[6].substr(31, 10), "    314.68") << "exact decimals would say 314.69";
-  EXPECT_EQ(lines[6].substr(41, 13), "   -$7,307.69");
+  EXPECT_EQ(lines[6].substr(31, 10), "    314.79") << "21 times 14.985, half up: 14.99";
+  EXPECT_EQ(lines[6].substr(41, 13), "   -$7,307.79") << "the net of its columns";
 
   lines = linesFor(copies(31, {1, -1, -1, 1, 0, 2, 0, -1, 0, 32750, 100}));
   EXPECT_EQ(lines[5].substr(7, 10), "%15,250.00");
@@ -70,11 +70,22 @@ TEST_F(YearToDateTest, TheSumsAreSinglePrecisionAndOverflowShowsAPercentSign) {
   EXPECT_EQ(lines[5].substr(41, 13), "%1,015,250.00");
 }
 
-TEST_F(YearToDateTest, RecordsWithAKindOrResultNoBetCanHaveAreLeftOut) {
+TEST_F(YearToDateTest, SumsAbove100000KeepTheirCents) {
+  // 1601 lost side bets of $333 at 7 %: $23.31 of vigorish each.
+  std::array<std::string, 10> lines =
+      linesFor(copies(1601, {1, -1, 1, 1, 0, 2, 0, -1, 0, 333, 70}));
+  EXPECT_EQ(lines[5], "Team         0.00  533,133.00   37,319.31 -$570,452.31");
+  EXPECT_EQ(lines[9], "Total       $0.00 $533,133.00  $37,319.31 -$570,452.31");
+}
+
+TEST_F(YearToDateTest, RecordsWithAKindOrResultNoBetCanHaveOrNegativeMoneyAreLeftOut) {
   std::vector<BetRecord> bets = testing::fixtureBets();
   bets.push_back({5, 77, -1, 1, 0, 2, 0, 0, 0, 500, 100});
   bets.push_back({5, -1, 9, 1, 0, 2, 0, 0, 0, 500, 100});
   bets.push_back({5, -2, 1, 1, 0, 2, 0, 0, 0, 500, 100});
+  bets.push_back({5, -1, 1, 1, 0, 2, 0, 0, 0, -500, 100});  // a loss of -500 would gain
+  bets.push_back({5, 1, -1, 1, 0, 2, 0, 1, 0, -300, 100});
+  bets.push_back({5, 2, 1, 1, 0, 2, 0, 1, 0, 200, -100});  // a negative vigorish
   EXPECT_EQ(linesFor(bets), linesFor(testing::fixtureBets()));
 }
 

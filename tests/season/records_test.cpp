@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -28,22 +29,45 @@ constexpr std::uint8_t GAME_IMAGE[] = {
     0xDD, 0xFF,  // homeLine -35, the home side giving 3.5
 };
 
+const GameRecord GAME{.week = 7,
+                      .awayTeam = 5,
+                      .awayPoints = 21,
+                      .awayRushYards = 312,
+                      .awayPassYards = -4,
+                      .awayTurnovers = 2,
+                      .homeTeam = 28,
+                      .homePoints = 24,
+                      .homeRushYards = 141,
+                      .homePassYards = 258,
+                      .homeTurnovers = 3,
+                      .homeLine = -35};
+
 TEST(RecordImages, GameRecord) {
   static_assert(std::size(GAME_IMAGE) == GAME_RECORD_SIZE);
-  const GameRecord game{.week = 7,
-                        .awayTeam = 5,
-                        .awayPoints = 21,
-                        .awayRushYards = 312,
-                        .awayPassYards = -4,
-                        .awayTurnovers = 2,
-                        .homeTeam = 28,
-                        .homePoints = 24,
-                        .homeRushYards = 141,
-                        .homePassYards = 258,
-                        .homeTurnovers = 3,
-                        .homeLine = -35};
+  EXPECT_EQ(encodeGame(GAME), std::to_array(GAME_IMAGE));
+  EXPECT_EQ(decodeGame(GAME_IMAGE), GAME);
+}
+
+// The shaped files' game record: the classic one, then these.
+constexpr std::uint8_t SHAPED_GAME_TAIL[] = {
+    0xA3, 0x01,              // totalLine 419 tenths, 41.9
+    0x00, 0x00,              // reserved
+    0xF9, 0x3B, 0x35, 0x01,  // date 20265977: any 32-bit number, as stored
+};
+
+TEST(RecordImages, ShapedGameRecordWithItsTotalsLineAndDate) {
+  static_assert(std::size(GAME_IMAGE) + std::size(SHAPED_GAME_TAIL) == SHAPED_GAME_RECORD_SIZE);
+  ShapedGameBytes image{};
+  std::copy(std::begin(SHAPED_GAME_TAIL), std::end(SHAPED_GAME_TAIL),
+            std::copy(std::begin(GAME_IMAGE), std::end(GAME_IMAGE), image.begin()));
+  GameRecord game = GAME;
+  game.totalLine = 419;
+  game.date = 20265977;
+  EXPECT_EQ(encodeShapedGame(game), image);
+  EXPECT_EQ(decodeShapedGame(image), game);
+  // The classic record has no room for the two: they are neither written nor read.
   EXPECT_EQ(encodeGame(game), std::to_array(GAME_IMAGE));
-  EXPECT_EQ(decodeGame(GAME_IMAGE), game);
+  EXPECT_EQ(decodeGame(encodeGame(game)), GAME);
 }
 
 constexpr std::uint8_t BET_IMAGE[] = {

@@ -23,6 +23,21 @@ TEST(Weeks, CurrentWeekIsTheFirstWeekDatedOnOrAfterToday) {
   }
 }
 
+TEST(Weeks, SixDigitDatesOf2026FindTheirWeek) {
+  WeekDateTable dates{};
+  for (int w = 1; w <= WEEK_COUNT; ++w) dates[static_cast<std::size_t>(w)] = 260900 + w;
+  for (auto [w, d] : {std::pair{18u, 270110}, {19u, 270117}, {20u, 270124}, {21u, 270207}})
+    dates[w] = d;
+  EXPECT_EQ(currentWeekFor(dates, 20260801), 1);
+  EXPECT_EQ(currentWeekFor(dates, 20260905), 5);
+  EXPECT_EQ(currentWeekFor(dates, 20270110), 18);
+  EXPECT_EQ(currentWeekFor(dates, 20270301), 21);
+  std::int32_t shortSeason[] = {20260913, 20260920};
+  EXPECT_EQ(currentWeekAmong(shortSeason, 20260914), 2);
+  EXPECT_EQ(currentWeekAmong(shortSeason, 20261001), 2);
+  EXPECT_EQ(currentWeekAmong({}, 20261001), 1);
+}
+
 TEST(Weeks, DateFormsAndPostSeasonNumbering) {
   EXPECT_EQ(formatMonthDay(940904), "09/04");
   EXPECT_EQ(formatMonthDayYear(941002), "10/02/94");

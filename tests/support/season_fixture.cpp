@@ -8,6 +8,8 @@
 
 #include "season/byte_order.h"
 #include "season/file_layout.h"
+#include "support/shape_fixture.h"
+#include "text/dates.h"
 
 namespace tallyhawk::testing {
 namespace fs = std::filesystem;
@@ -20,19 +22,9 @@ std::string dateText(std::int32_t yymmdd) {
   return text;
 }
 
-// The next date a week later, in yymmdd, by the calendar of the 1990s.
+// The next date a week later, in yymmdd.
 std::int32_t weekLater(std::int32_t yymmdd) {
-  int y = yymmdd / 10000, m = yymmdd / 100 % 100, d = yymmdd % 100 + 7;
-  static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  int length = DAYS[m - 1] + (m == 2 && y % 4 == 0 ? 1 : 0);
-  if (d > length) {
-    d -= length;
-    if (++m > 12) {
-      m = 1;
-      ++y;
-    }
-  }
-  return y * 10000 + m * 100 + d;
+  return sixDigitDate(weekAfter(fullDate(yymmdd)));
 }
 
 }  // namespace

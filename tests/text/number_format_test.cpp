@@ -93,6 +93,27 @@ TEST(NumberFormat, IntegersKeepAllTheirDigits) {
   EXPECT_EQ(formatNumber(32767, "$$#####"), " $32767");
 }
 
+TEST(NumberFormat, WholeCentsAreShownExactly) {
+  struct Case {
+    std::int64_t cents;
+    const char* mask;
+    const char* text;
+  };
+  for (Case c : {
+           Case{0, "######,.##", "      0.00"},
+           {5, "######,.##", "      0.05"},
+           {-45, "+$$######,.##", "       -$0.45"},
+           {123450, "+$$######,.##", "   +$1,234.50"},
+           {-57045231, "+$$######,.##", " -$570,452.31"},
+           {99999999, "######,.##", "999,999.99"},
+           {100000000, "######,.##", "%00,000.00"},
+           {101525000, "$$######,.##", "%,015,250.00"},
+           {std::numeric_limits<std::int64_t>::min(), "######,.##", "%47,758.08"},
+       }) {
+    EXPECT_EQ(formatCents(c.cents, c.mask), c.text) << c.cents << " with " << c.mask;
+  }
+}
+
 TEST(PictureField, RoundsToCentsAndOverflowsWiderThanTheField) {
   struct Case {
     double number;

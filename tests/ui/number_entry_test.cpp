@@ -72,6 +72,56 @@ TEST(NumberEntry, WidthFiveFieldsAsTypedAndRead) {
   }
 }
 
+// Natural typing in the widths and modes the callers use: what shows, what is read,
+// and how many keys were refused with the field's sound (its four notes each).
+TEST(NumberEntry, ANumberTypedAsWrittenIsReadAsTyped) {
+  constexpr EntryMode HALF = EntryMode::MinusAndHalf;
+  constexpr EntryMode MINUS = EntryMode::Minus;
+  constexpr EntryMode DIGITS = EntryMode::DigitsOnly;
+  struct Case {
+    EntryMode mode;
+    int width;
+    const char* keys;
+    const char* shown;
+    float value;
+    std::size_t refused;
+  };
+  for (Case c : {
+           Case{HALF, 5, "-3.5", " -3.5", -3.5f, 0},
+           {HALF, 5, "41.5", " 41.5", 41.5f, 0},
+           {HALF, 5, "7.0", "    7", 7, 0},
+           {HALF, 5, "7.00", "    7", 7, 1},
+           {HALF, 5, "100.50", "100.5", 100.5f, 1},
+           {HALF, 5, "4.5", "  4.5", 4.5f, 0},
+           {HALF, 5, "4.3", "  4.5", 4.5f, 1},
+           {HALF, 5, ".", "   .5", 0.5f, 0},
+           {HALF, 5, "-.", "  -.5", -0.5f, 0},
+           {HALF, 5, "12.", " 12.5", 12.5f, 0},
+           {HALF, 5, "1234.5", " 1234", 1234, 1},
+           {HALF, 5, "12345.", "12345", 12345, 0},
+           {HALF, 5, "7.0\b.5", "  7.5", 7.5f, 0},
+           {HALF, 5, "7.5\b3", "   73", 73, 0},
+           {DIGITS, 5, "100.50", "  100", 100, 2},
+           {DIGITS, 5, "4.5", "    4", 4, 1},
+           {DIGITS, 5, "4.\b5", "   45", 45, 0},
+           {DIGITS, 5, "12.", "   12", 12, 0},
+           {DIGITS, 2, "4.5", " 4", 4, 1},
+           {DIGITS, 2, "12.", "12", 12, 0},
+           {MINUS, 3, "-3.5", " -3", -3, 1},
+           {MINUS, 3, "100.50", "100", 100, 2},
+           {MINUS, 3, "-.", "  -", 0, 0},
+       }) {
+    Entry entry(c.mode);
+    entry.run.console.keys(c.keys).key(keys::Enter);
+    entry.outcome = readNumber(entry.run.ctx, entry.value, c.width, c.mode);
+    std::string what = std::string(c.keys) + " in " + std::to_string(c.width) + " cells, mode " +
+                       std::to_string(static_cast<int>(c.mode));
+    EXPECT_EQ(entry.run.row(FIELD_ROW, FIELD_COLUMN, c.width), c.shown) << what;
+    EXPECT_EQ(entry.value, c.value) << what;
+    EXPECT_EQ(entry.run.console.tones.size(), 4 * c.refused) << what;
+  }
+}
+
 TEST(NumberEntry, EscLeavesTheValueAsItWas) {
   Entry entry;
   entry.type("42", keys::Esc);

@@ -6,14 +6,20 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tallyhawk {
 
 enum class PrinterCharset { Cp437, Utf8 };
 
-// TALLYHAWK_PRINTER_CHARSET: "utf8" is UTF-8; unset, "cp437" or anything else is CP437.
+// TALLYHAWK_PRINTER_CHARSET, in any case: "utf8" or "utf-8" is UTF-8; "cp437" or
+// "ibm437", unset or empty is CP437. Nothing for any other value.
+std::optional<PrinterCharset> parsePrinterCharset(const char* setting);
+// As parsed; another value, which start-up refuses, changes nothing.
 PrinterCharset printerCharset(const char* setting);
+// The one line that ends the program at start-up for a value of no character set.
+std::optional<std::string> printerCharsetProblem(const char* setting);
 
 std::string printerBytes(std::uint8_t code, PrinterCharset charset);
 

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "text/shown_value.h"
+#include "text/printable_text.h"
 
 namespace tallyhawk {
 namespace {
@@ -36,7 +36,7 @@ std::optional<std::string> terminalProblemText(const TerminalFacts& facts) {
   }
   if (!facts.term) return "Tallyhawk cannot use the terminal: TERM is not set";
   std::string named =
-      "Tallyhawk cannot use the terminal \"" + shownValue(*facts.term) + "\" (TERM): ";
+      "Tallyhawk cannot use the terminal \"" + printableText(*facts.term) + "\" (TERM): ";
   switch (facts.entry) {
     case TermEntry::Usable:
       return std::nullopt;

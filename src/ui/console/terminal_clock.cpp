@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string_view>
 
+#include "text/dates.h"
+
 namespace tallyhawk {
 namespace {
 
@@ -26,15 +28,6 @@ std::optional<int> digitsAt(std::string_view text, std::size_t from, std::size_t
     value = value * 10 + (text[i] - '0');
   }
   return value;
-}
-
-bool leapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int daysInMonth(int year, int month) {
-  constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && leapYear(year) ? 29 : DAYS[month - 1];
 }
 
 std::tm localNow() {

@@ -94,7 +94,12 @@ InputEvent pointerEvent() {
 }
 
 InputEvent functionKeyEvent(wint_t code) {
-  if (code == KEY_RESIZE) return {InputEvent::Kind::Resize, keys::None, false, {}};
+  if (code == KEY_RESIZE) {
+    // Curses marks its own (empty) window for drawing after a resize and would draw
+    // it at the next read, over the picture sent in between: it is drawn now instead.
+    refresh();
+    return {InputEvent::Kind::Resize, keys::None, false, {}};
+  }
   if (code == KEY_MOUSE) return pointerEvent();
   const char* name = keyname(static_cast<int>(code));
   return name != nullptr ? keyEvent(namedKey(name)) : InputEvent{};

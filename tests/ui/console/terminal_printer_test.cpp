@@ -130,6 +130,19 @@ TEST(TerminalPrinter, TheCharsetSettingChoosesCp437OrUtf8) {
   EXPECT_EQ(printerCharset("cp437"), PrinterCharset::Cp437);
   EXPECT_EQ(printerCharset("utf8"), PrinterCharset::Utf8);
   EXPECT_EQ(printerCharset("latin1"), PrinterCharset::Cp437) << "an unknown one changes nothing";
+  for (const char* utf8 : {"utf8", "UTF-8", "utf-8", "UTF8", "Utf-8"}) {
+    EXPECT_EQ(parsePrinterCharset(utf8), PrinterCharset::Utf8) << utf8;
+    EXPECT_EQ(printerCharsetProblem(utf8), std::nullopt) << utf8;
+  }
+  for (const char* cp437 : {"cp437", "CP437", "ibm437", "", static_cast<const char*>(nullptr)}) {
+    EXPECT_EQ(parsePrinterCharset(cp437), PrinterCharset::Cp437) << (cp437 ? cp437 : "unset");
+  }
+  for (const char* unknown : {"latin1", "utf 8", "utf8 ", "utf-16"}) {
+    EXPECT_EQ(parsePrinterCharset(unknown), std::nullopt) << unknown;
+  }
+  EXPECT_EQ(printerCharsetProblem("\x1b[2J"),
+            "ERROR:  TALLYHAWK_PRINTER_CHARSET must be one of cp437, ibm437, utf8, utf-8 (any "
+            "case): \\x1B[2J");
 
   struct Case {
     std::uint8_t code;

@@ -1,6 +1,6 @@
 // A typed value in a message: text as it is, control bytes and broken characters as
 // \xNN, a long value cut.
-#include "text/shown_value.h"
+#include "text/printable_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace tallyhawk {
 namespace {
 
-TEST(ShownValue, ControlBytesAndBrokenCharactersAreEscapedAndTextIsKept) {
+TEST(PrintableText, ControlBytesAndBrokenCharactersAreEscapedAndTextIsKept) {
   struct Case {
     std::string value;
     std::string shown;
@@ -28,21 +28,21 @@ TEST(ShownValue, ControlBytesAndBrokenCharactersAreEscapedAndTextIsKept) {
            {"overlong\xc0\xaf", "overlong\\xC0\\xAF"},
            {"surrogate\xed\xa0\x80", "surrogate\\xED\\xA0\\x80"},
        }) {
-    EXPECT_EQ(shownValue(c.value), c.shown) << c.shown;
+    EXPECT_EQ(printableText(c.value), c.shown) << c.shown;
   }
 }
 
-TEST(ShownValue, ALongValueIsCutToItsFirstCharacters) {
-  EXPECT_EQ(shownValue(std::string(SHOWN_VALUE_LENGTH, 'x')), std::string(SHOWN_VALUE_LENGTH, 'x'));
+TEST(PrintableText, ALongValueIsCutToItsFirstCharacters) {
+  EXPECT_EQ(printableText(std::string(MOST_SHOWN_CHARACTERS, 'x')), std::string(MOST_SHOWN_CHARACTERS, 'x'));
   std::string huge(100 * 1024, 'y');
-  EXPECT_EQ(shownValue(huge), std::string(SHOWN_VALUE_LENGTH, 'y') + "...");
+  EXPECT_EQ(printableText(huge), std::string(MOST_SHOWN_CHARACTERS, 'y') + "...");
   // Characters are counted, not bytes, and an escaped byte is one of them.
   std::string letters;
-  for (std::size_t i = 0; i <= SHOWN_VALUE_LENGTH; ++i) letters += "\xc3\xa9";
-  EXPECT_EQ(shownValue(letters), letters.substr(0, 2 * SHOWN_VALUE_LENGTH) + "...");
-  std::string escapes(SHOWN_VALUE_LENGTH + 1, '\x1b');
-  std::string shown = shownValue(escapes);
-  EXPECT_EQ(shown.size(), 4 * SHOWN_VALUE_LENGTH + 3);
+  for (std::size_t i = 0; i <= MOST_SHOWN_CHARACTERS; ++i) letters += "\xc3\xa9";
+  EXPECT_EQ(printableText(letters), letters.substr(0, 2 * MOST_SHOWN_CHARACTERS) + "...");
+  std::string escapes(MOST_SHOWN_CHARACTERS + 1, '\x1b');
+  std::string shown = printableText(escapes);
+  EXPECT_EQ(shown.size(), 4 * MOST_SHOWN_CHARACTERS + 3);
   EXPECT_EQ(shown.substr(shown.size() - 3), "...");
 }
 

@@ -1,4 +1,4 @@
-#include "text/shown_value.h"
+#include "text/printable_text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -53,11 +53,11 @@ std::string escaped(std::uint8_t byte) {
 
 }  // namespace
 
-std::string shownValue(std::string_view value) {
+std::string printableText(std::string_view value) {
   std::string shown;
   std::size_t characters = 0;
   while (!value.empty()) {
-    if (characters == SHOWN_VALUE_LENGTH) return shown + CUT_MARK;
+    if (characters == MOST_SHOWN_CHARACTERS) return shown + CUT_MARK;
     std::size_t length = printableCharacter(value);
     if (length == 0) {
       shown += escaped(static_cast<std::uint8_t>(value.front()));
