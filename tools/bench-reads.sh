@@ -16,29 +16,9 @@
 #    BENCH_LIMIT=900 the seconds one command may take before the script gives up)
 set -euo pipefail
 
-program=${1:-build/release/tallyhawk}
-season=${2:-build/release/season-files}
+source "$(dirname "$0")/bench_lib.sh" bench-reads "$@"
 sizes=${BENCH_SIZES:-1M 100M 1G}
 limit=${BENCH_LIMIT:-900}
-
-[ -x "$program" ] || { echo "bench-reads: no program at $program" >&2; exit 2; }
-[ -d "$season" ] || { echo "bench-reads: no season folder at $season" >&2; exit 2; }
-program=$(realpath "$program")
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tallyhawk-bench.XXXXXX")
-socket="tallyhawk-bench-$$"
-tmux_() { timeout 10 tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null || true
-  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-term=tmux-256color
-infocmp "$term" >/dev/null 2>&1 || term=screen-256color
-printf 'set -g status off\nset -g escape-time 0\nset -s exit-empty off\nset -g default-terminal %s\n' \
-  "$term" >"$work/tmux.conf"
 hz=$(getconf CLK_TCK)
 
 screen_has() { tmux_ capture-pane -p -t bench | grep -qF -- "$1"; }
@@ -85,6 +65,18 @@ timed() {
 
 stop() { kill -TERM "$pid" 2>/dev/null || true; }
 
+# report TEXT KEY...: a fresh start, "Reports" / "View...", and the report the keys
+# choose in its list, timed.
+report() {
+  start "$size"
+  keys M-r
+  wait_for "View..." 10
+  keys Enter
+  wait_for "YTD Bets" 10
+  timed "$@"
+  stop
+}
+
 printf '%-8s %-21s %-21s %-21s\n' "size" "game board game" "year to date" "picks report"
 printf '%-8s %-21s %-21s %-21s\n' "" "  (wall, CPU)" "  (wall, CPU)" "  (wall, CPU)"
 for size in $sizes; do
@@ -96,19 +88,7 @@ for size in $sizes; do
   wait_for " vs. " 10
   timed "Enter The Spread For" Enter
   stop
-  start "$size"
-  keys M-r
-  wait_for "View..." 10
-  keys Enter
-  wait_for "YTD Bets" 10
-  timed "Won        Lost" Down Down Enter
-  stop
-  start "$size"
-  keys M-r
-  wait_for "View..." 10
-  keys Enter
-  wait_for "YTD Bets" 10
-  timed "Picks For Weekend Of" Down Enter
-  stop
+  report "Won        Lost" Down Down Enter
+  report "Picks For Weekend Of" Down Enter
   echo
 done
