@@ -27,5 +27,5 @@ trap cleanup EXIT
 
 term=${BENCH_TERM:-tmux-256color}
 infocmp "$term" >/dev/null 2>&1 || term=screen-256color
-printf 'set -g status off\nset -g escape-time 0\nset -s exit-empty off\nset -g default-terminal %s\n' \
-  "$term" >"$work/tmux.conf"
+printf '%s\n' 'set -g status off' 'set -g escape-time 0' 'set -s exit-empty off' \
+  "set -g default-terminal $term" >"$work/tmux.conf"

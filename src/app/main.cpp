@@ -1,8 +1,8 @@
 // Tallyhawk's entry point: the command line first (help, version, a usage error and
 // the sample copy end here without touching the terminal), then the check that there
 // is a terminal it can use (a refusal leaves it untouched), the season's lock, the
-// terminal console, the run, and the way out. Every way out restores the terminal before a message
-// goes to standard error.
+// terminal console, the run, and the way out. Every way out restores the terminal
+// before a message goes to standard error.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>

@@ -64,9 +64,9 @@ check unknown-control-bytes 2 "" "tallyhawk: unknown option '--\\x1B[2J\\x07'" -
 check folder-control-bytes 1 "" \
   "tallyhawk: cannot use the season folder \"\\x1B]0;x\\x07\": No such file or directory" -- \
   -C $'\e]0;x\a'
+cut="$(printf 'x%.0s' $(seq 200))..."
 check folder-too-long 1 "" \
-  "tallyhawk: cannot use the season folder \"$(printf 'x%.0s' $(seq 200))...\": File name too long" \
-  -- -C "$long"
+  "tallyhawk: cannot use the season folder \"$cut\": File name too long" -- -C "$long"
 : >"$work/"$'odd\e[1m'
 check sample-control-bytes 1 "" "tallyhawk: \"odd\\x1B[1m\" exists and is not a folder" -- \
   --new-sample $'odd\e[1m'
@@ -75,7 +75,10 @@ mkdir "$work/outer"
 check new-sample-under-c 0 \
   "The sample season is in outer/inner; start it with: tallyhawk -C outer/inner" "" -- \
   -C outer --new-sample inner
-[ -f "$work/outer/inner/SCHED94P.DAT" ] || { echo "FAIL: no copy in outer/inner"; failures=$((failures + 1)); }
+[ -f "$work/outer/inner/SCHED94P.DAT" ] || {
+  echo "FAIL: no copy in outer/inner"
+  failures=$((failures + 1))
+}
 check new-sample-blank 0 \
   "The sample season is in my season; start it with: tallyhawk -C 'my season'" "" -- \
   --new-sample "my season"

@@ -33,7 +33,8 @@ TEST(PrintableText, ControlBytesAndBrokenCharactersAreEscapedAndTextIsKept) {
 }
 
 TEST(PrintableText, ALongValueIsCutToItsFirstCharacters) {
-  EXPECT_EQ(printableText(std::string(MOST_SHOWN_CHARACTERS, 'x')), std::string(MOST_SHOWN_CHARACTERS, 'x'));
+  EXPECT_EQ(printableText(std::string(MOST_SHOWN_CHARACTERS, 'x')),
+            std::string(MOST_SHOWN_CHARACTERS, 'x'));
   std::string huge(100 * 1024, 'y');
   EXPECT_EQ(printableText(huge), std::string(MOST_SHOWN_CHARACTERS, 'y') + "...");
   // Characters are counted, not bytes, and an escaped byte is one of them.
