@@ -16,31 +16,12 @@
 #    declares a repeat)
 set -euo pipefail
 
-program=${1:-build/release/tallyhawk}
-season=${2:-build/release/season-files}
+source "$(dirname "$0")/bench_lib.sh" bench-terminal "$@"
 idle_seconds=${IDLE_SECONDS:-10}
 quiet_polls=6  # 0.05 s polls without a new byte: the program has answered
 
-[ -x "$program" ] || { echo "bench-terminal: no program at $program" >&2; exit 2; }
-[ -d "$season" ] || { echo "bench-terminal: no season folder at $season" >&2; exit 2; }
-program=$(realpath "$program")
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tallyhawk-bench.XXXXXX")
-socket="tallyhawk-bench-$$"
-tmux_() { timeout 10 tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null || true
-  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 mkdir "$work/season"
 cp -R "$season"/. "$work/season"/
-term=${BENCH_TERM:-tmux-256color}
-infocmp "$term" >/dev/null 2>&1 || term=screen-256color
-printf 'set -g status off\nset -g escape-time 0\nset -g default-terminal %s\n' "$term" \
-  >"$work/tmux.conf"
 
 # The program waits for a word on a pipe before it starts, so that not one of its
 # bytes goes uncounted (/proc counts them from the wrapper's exec on).

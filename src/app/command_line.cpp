@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "text/printable_text.h"
+
 namespace tallyhawk {
 namespace {
 
@@ -59,7 +61,7 @@ std::optional<OptionWord> recognised(std::string_view word) {
 }
 
 std::string inQuotes(std::string_view word) {
-  return "'" + std::string(word) + "'";
+  return "'" + printableText(word) + "'";
 }
 
 void apply(Invocation& invocation, Flags& flags, Option option, const std::string& value) {

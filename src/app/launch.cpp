@@ -1,17 +1,24 @@
 #include "app/launch.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "app/clock_settings.h"
 #include "app/sample_season.h"
 #include "app/usage_text.h"
+#include "text/printable_text.h"
 #include "ui/console/printer_charset.h"
 
 namespace tallyhawk {
@@ -26,7 +33,8 @@ int problem(const std::string& message) {
 
 std::optional<int> enterSeasonFolder(const std::string& folder) {
   if (folder.empty() || ::chdir(folder.c_str()) == 0) return std::nullopt;
-  return problem("cannot use the season folder \"" + folder + "\": " + std::strerror(errno));
+  return problem("cannot use the season folder \"" + printableText(folder) +
+                 "\": " + std::strerror(errno));
 }
 
 std::string sampleFolderText() {
@@ -34,27 +42,77 @@ std::string sampleFolderText() {
   return sample ? sample->string() : "";
 }
 
-int newSample(const std::string& target) {
+// The folder as the user's shell finds it: a relative one lies in the -C folder.
+std::string folderFromHere(const Invocation& invocation) {
+  fs::path target(invocation.sampleTarget);
+  if (target.is_relative() && !invocation.seasonFolder.empty()) {
+    target = fs::path(invocation.seasonFolder) / target;
+  }
+  return target.string();
+}
+
+// A word the shell takes as it stands: quoted when it holds more than path characters.
+std::string shellWord(const std::string& word) {
+  constexpr std::string_view PLAIN = "_-./+,:=@%";
+  bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [&](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || PLAIN.find(c) != std::string_view::npos;
+  });
+  if (plain) return word;
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+int newSample(const Invocation& invocation) {
   fs::path program = runningProgram();
   std::optional<fs::path> sample = findSampleSeason(program);
   if (!sample) {
     std::string looked;
-    for (const fs::path& folder : sampleCandidates(program)) looked += " " + folder.string();
+    for (const fs::path& folder : sampleCandidates(program)) {
+      looked += " " + printableText(folder.string());
+    }
     return problem("the sample season is not installed (looked in" + looked + ")");
   }
   try {
-    if (std::optional<std::string> failure = copySampleSeason(*sample, target)) {
+    if (std::optional<std::string> failure = copySampleSeason(*sample, invocation.sampleTarget)) {
       return problem(*failure);
     }
   } catch (const fs::filesystem_error& error) {  // the sample folder failed while read
-    return problem(error.what());
+    return problem("cannot read the sample season \"" + printableText(error.path1().string()) +
+                   "\": " + error.code().message());
   }
-  std::printf("The sample season is in %s; start it with: tallyhawk -C %s\n", target.c_str(),
-              target.c_str());
+  std::string folder = printableText(folderFromHere(invocation));
+  std::printf("The sample season is in %s; start it with: tallyhawk -C %s\n", folder.c_str(),
+              shellWord(folder).c_str());
   return 0;
 }
 
+// Others who can write in the folder can change or replace the season's files: the
+// system refuses their links, but only the folder's mode keeps them out.
+void warnOfAnOpenFolder() {
+  struct stat folder {};
+  if (::stat(".", &folder) != 0) return;
+  if ((folder.st_mode & S_IWOTH) == 0 || (folder.st_mode & S_ISVTX) != 0) return;
+  std::error_code error;
+  std::string path = fs::current_path(error).string();
+  std::fprintf(stderr,
+               "tallyhawk: warning: others can write in the season folder \"%s\" and can change "
+               "its files (chmod o-w keeps them out)\n",
+               printableText(path).c_str());
+}
+
 }  // namespace
+
+std::optional<int> claimSeasonFolder(SeasonLock& lock) {
+  LockAttempt attempt = lockSeason();
+  if (!attempt.problem.empty()) {
+    std::fprintf(stderr, "ERROR:  %s\n", attempt.problem.c_str());
+    return STATUS_PROBLEM;
+  }
+  lock = std::move(attempt.lock);
+  warnOfAnOpenFolder();
+  return std::nullopt;
+}
 
 std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
   switch (invocation.action) {
@@ -69,7 +127,7 @@ std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
       return 0;
     case Action::NewSample:
       if (std::optional<int> failed = enterSeasonFolder(invocation.seasonFolder)) return failed;
-      return newSample(invocation.sampleTarget);
+      return newSample(invocation);
     case Action::Run:
       if (std::optional<std::string> clock =
               clockSettingsProblem(std::getenv("TALLYHAWK_DATE"), std::getenv("TALLYHAWK_TIME"))) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "season/season_lock.h"
 
 namespace tallyhawk {
 
@@ -17,5 +18,11 @@ inline constexpr int STATUS_USAGE = 2;
 // the exit status when the program ends there, nothing when the system should start
 // (by then in the season folder).
 std::optional<int> launchWithoutTerminal(const Invocation& invocation);
+
+// Takes the season folder for the run, before the screen: the lock, held in `lock`
+// until the program ends, and a warning line on standard error for a folder others
+// can write in. Answers the exit status when the system must not start (another
+// Tallyhawk has the season), touching nothing.
+std::optional<int> claimSeasonFolder(SeasonLock& lock);
 
 }  // namespace tallyhawk

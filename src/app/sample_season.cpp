@@ -1,8 +1,18 @@
 #include "app/sample_season.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "season/file_layout.h"
+#include "season/season_lock.h"
+#include "text/printable_text.h"
 
 #ifndef TALLYHAWK_SAMPLE_FROM_BIN
 #error "TALLYHAWK_SAMPLE_FROM_BIN comes from the install folders in CMakeLists.txt"
@@ -15,9 +25,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* BUILD_TREE_SAMPLE = "season-files";
 constexpr const char* SELF_LINK = "/proc/self/exe";
+constexpr mode_t NEW_FILE_MODE = 0666;  // less the umask
 
 std::string inQuotes(const fs::path& path) {
-  return "\"" + path.string() + "\"";
+  return "\"" + printableText(path.string()) + "\"";
 }
 
 // An empty folder to copy into, made when missing; the problem otherwise.
@@ -36,16 +47,30 @@ std::optional<std::string> prepareTarget(const fs::path& target) {
   return std::nullopt;
 }
 
+// The copy is made as the system makes a new file, with mode 0666 less the umask
+// whatever the sample's own mode (an installed one is read-only), and exclusively:
+// nothing is ever overwritten, and no link is followed.
 std::optional<std::string> copyOneFile(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  // copy_options::none fails on an existing file: nothing is ever overwritten.
-  if (!fs::copy_file(from, to, fs::copy_options::none, error)) {
-    return "cannot copy " + inQuotes(from) + " to " + inQuotes(to) + ": " + error.message();
+  auto failed = [&](int error) {
+    return "cannot copy " + inQuotes(from) + " to " + inQuotes(to) + ": " + std::strerror(error);
+  };
+  errno = 0;
+  std::ifstream in(from, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in.is_open() || in.bad()) return failed(errno != 0 ? errno : EIO);
+  int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE);
+  if (fd < 0) return failed(errno);
+  std::string_view rest = bytes;
+  int error = 0;
+  while (!rest.empty() && error == 0) {
+    ssize_t n = ::write(fd, rest.data(), rest.size());
+    if (n > 0) rest.remove_prefix(static_cast<std::size_t>(n));
+    if (n < 0 && errno != EINTR) error = errno;
   }
-  // An installed sample may be read-only; a season's files are written to.
-  fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
-  if (error) return "cannot make " + inQuotes(to) + " writable: " + error.message();
-  return std::nullopt;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0) return std::nullopt;
+  ::unlink(to.c_str());
+  return failed(error);
 }
 
 }  // namespace
@@ -76,7 +101,8 @@ std::optional<std::string> copySampleSeason(const fs::path& sample, const fs::pa
   if (error) return "cannot read the sample season " + inQuotes(sample) + ": " + error.message();
   if (std::optional<std::string> problem = prepareTarget(target)) return problem;
   for (const fs::directory_entry& entry : files) {
-    if (!entry.is_regular_file()) continue;
+    // A sample someone ran the system in has its lock file: that is no season file.
+    if (!entry.is_regular_file() || entry.path().filename() == LOCK_FILE) continue;
     std::optional<std::string> problem =
         copyOneFile(entry.path(), target / entry.path().filename());
     if (problem) return problem;

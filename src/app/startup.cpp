@@ -9,6 +9,7 @@
 #include "app/main_menu.h"
 #include "app/opening_screen.h"
 #include "app/program_exit.h"
+#include "season/data_file.h"
 #include "season/file_layout.h"
 #include "season/teams.h"
 #include "season/weeks.h"
@@ -24,16 +25,30 @@ namespace {
 constexpr std::array<const char*, 6> STARTUP_FILES = {SCHEDULE_FILE,    LAST_SEASON_FILE,
                                                       HELP_INDEX_FILE,  OPENING_IMAGE_FILE,
                                                       POST_SEASON_FILE, TEAMS_FILE};
+// The others: made when missing, or optional.
+constexpr std::array<const char*, 4> OTHER_DATA_FILES = {CONFIG_FILE, BETS_FILE, PICKS_FILE,
+                                                         HELP_TEXT_FILE};
 constexpr std::int32_t EARLIEST_DATE = 19940216;
 constexpr std::array<int, 7> COLOUR_DISPLAY_KINDS = {3, 5, 6, 7, 8, 9, 11};
 constexpr Rect OPENING_BOX{7, 13, 15, 68};
 constexpr Rect TITLE_BOX{2, 24, 4, 55};
 constexpr int LAST_YEAR_WEEKS = 6;  // the switch starts on below this week
+constexpr int MESSAGE_WIDTH = 52;
+
+// Something that stands where a data file belongs (a FIFO, a folder, another user's
+// link) is named before anything is read, so nothing waits on it or is written.
+std::optional<std::string> fileInTheWay(const char* name) {
+  std::optional<std::string> problem = dataFileProblem(name);
+  if (!problem) return std::nullopt;
+  return std::string("File < ") + name + " > " + *problem + "!";
+}
 
 [[noreturn]] void stopWithMessage(Context& ctx, const std::string& message) {
   ctx.screen.cursor = {16, 15, false, false};
-  openMessageBox(ctx, 1, 52, ATTR_BLACK_ON_WHITE);
   std::string text = "ERROR:  " + message;
+  // Wider than usual only for a message that needs it (another user's link).
+  openMessageBox(ctx, 1, std::max(MESSAGE_WIDTH, static_cast<int>(text.size())),
+                 ATTR_BLACK_ON_WHITE);
   putText(ctx.screen, text, ATTR_BLACK_ON_WHITE);
   ctx.screen.cursor = {24, 1, true, false};
   ctx.console.present(ctx.screen);
@@ -72,6 +87,12 @@ std::optional<std::string> startupProblem(Context& ctx) {
     if (!ctx.console.fileExists(name)) {
       return std::string("File < ") + name + " > Is Not Found On Disk!";
     }
+  }
+  for (const char* name : STARTUP_FILES) {
+    if (std::optional<std::string> problem = fileInTheWay(name)) return problem;
+  }
+  for (const char* name : OTHER_DATA_FILES) {
+    if (std::optional<std::string> problem = fileInTheWay(name)) return problem;
   }
   if (!ctx.console.driveWritable()) return "Disk Is Write Protected.  Please Correct ...";
   // The whole date with its four-digit year is compared, so the years after 1999 pass.

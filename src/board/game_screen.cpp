@@ -53,8 +53,7 @@ void printRowText(Context& ctx, int row, const std::string& text) {
 std::int32_t betsOfWeek(const DataFile& bets, int week) {
   // Summed wide: only a damaged file holds enough bets to pass the 32-bit total.
   std::int64_t total = 0;
-  for (int n = 1, count = betCount(bets); n <= count; ++n) {
-    BetRecord bet = readBet(bets, n);
+  for (const BetRecord& bet : readBets(bets)) {
     if (bet.week == week) total += bet.amount;
   }
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));

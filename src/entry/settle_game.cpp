@@ -5,13 +5,14 @@
 namespace tallyhawk {
 
 void settleGame(DataFile& bets, DataFile& picks, int week, int team, const GameRecord& game) {
-  int betRecords = betCount(bets);
-  for (int n = 1; n <= betRecords; ++n) {
-    if (auto bet = settledBet(readBet(bets, n), week, team, game)) writeBet(bets, n, *bet);
+  std::vector<BetRecord> allBets = readBets(bets);
+  for (std::size_t i = 0; i < allBets.size(); ++i) {
+    if (auto bet = settledBet(allBets[i], week, team, game)) writeBet(bets, recordOf(i), *bet);
   }
-  int pickRecords = pickCount(picks);
-  for (int n = 1; n <= pickRecords; ++n) {
-    if (auto pick = settledPick(readPick(picks, n), week, team, game)) writePick(picks, n, *pick);
+  std::vector<PickRecord> allPicks = readPicks(picks);
+  for (std::size_t i = 0; i < allPicks.size(); ++i) {
+    if (auto pick = settledPick(allPicks[i], week, team, game))
+      writePick(picks, recordOf(i), *pick);
   }
 }
 

@@ -42,9 +42,10 @@ PickRecord pickFor(SidePlay play, const PickedGame& game) {
 }
 
 int findPick(const DataFile& picks, int week, int team) {
-  for (int n = 1, count = pickCount(picks); n <= count; ++n) {
-    PickRecord pick = readPick(picks, n);
-    if (pick.week == week && (pick.pickTeam == team || pick.otherTeam == team)) return n;
+  std::vector<PickRecord> all = readPicks(picks);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const PickRecord& pick = all[i];
+    if (pick.week == week && (pick.pickTeam == team || pick.otherTeam == team)) return recordOf(i);
   }
   return 0;
 }

@@ -54,6 +54,12 @@ std::string damagedRow(const char* what, int record) {
   return blanks(NOTE_INDENT) + what + std::to_string(record) + " Is Damaged";
 }
 
+// The last row of a file with records past the numbered ones, which are not read.
+std::string unnumberedRow(const DataFile& file) {
+  return blanks(NOTE_INDENT) + file.name() + " Is Damaged: Records After " +
+         std::to_string(MOST_RECORDS) + " Are Not Read";
+}
+
 // Against the line, as the settlement decides it: the picked team's points plus its
 // line, less the other team's.
 std::string pickResult(const PickRecord& pick) {
@@ -171,12 +177,15 @@ ReportLines betsReport(const Context& ctx, ReportMode mode) {
   ReportLines report = reportFrame(ctx, mode, ReportKind::Bets);
   setHeading(report, BETS_HEADING, BETS_UNDERLINE);
   DataFile bets = openBetsForReading();
-  for (int r = 1, n = betCount(bets); r <= n; ++r) {
-    BetRecord bet = readBet(bets, r);
+  std::vector<BetRecord> all = readBets(bets);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const BetRecord& bet = all[i];
+    int r = recordOf(i);
     if (bet.week != ctx.currentWeek || bet.betKind == BET_DELETED) continue;
     bool deletable = betIsSound(bet) && bet.result == BET_OPEN;
     addRow(report, betRow(bet, r, ctx.teamNames), deletable ? r : 0);
   }
+  if (beyondRecordNumbers(bets, BET_RECORD_SIZE)) addRow(report, unnumberedRow(bets), 0);
   return report;
 }
 
@@ -184,11 +193,13 @@ ReportLines picksReport(const Context& ctx, ReportMode mode) {
   ReportLines report = reportFrame(ctx, mode, ReportKind::Picks);
   setHeading(report, PICKS_HEADING, PICKS_UNDERLINE);
   DataFile picks = openPicksForReading();
-  for (int r = 1, n = pickCount(picks); r <= n; ++r) {
-    PickRecord pick = readPick(picks, r);
+  std::vector<PickRecord> all = readPicks(picks);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const PickRecord& pick = all[i];
     if (pick.week != ctx.currentWeek || pick.pickKind == PICK_WITHDRAWN) continue;
-    addRow(report, pickRow(pick, r, ctx.teamNames), 0);
+    addRow(report, pickRow(pick, recordOf(i), ctx.teamNames), 0);
   }
+  if (beyondRecordNumbers(picks, PICK_RECORD_SIZE)) addRow(report, unnumberedRow(picks), 0);
   return report;
 }
 

@@ -75,8 +75,7 @@ std::string rowValues(const KindSums& s) {
 
 YearToDateSums sumSettledBets(const DataFile& bets) {
   YearToDateSums sums{};
-  for (int r = 1, n = betCount(bets); r <= n; ++r) {
-    BetRecord bet = readBet(bets, r);
+  for (const BetRecord& bet : readBets(bets)) {
     if (bet.result == BET_OPEN || !countable(bet)) continue;
     KindSums& s = sums[slotOf(bet.betKind)];
     if (bet.result == BET_WON) s.won += cents(bet.amount);

@@ -2,6 +2,12 @@
 // closed when the object goes (RAII). Records are read and written whole at
 // computed byte offsets. Reading past the end gives zeros; a failing read or write
 // is a DataFileError, which ends the system with a message naming the file.
+//
+// A data file is a regular file. Opening never waits (a FIFO or a device in its place
+// is refused before any read), and a symbolic link is followed only when the user
+// owns it, so nobody else who can write in the folder can aim the system's reads and
+// writes at a file of their choice. A file the system creates gets mode 0666 less
+// the umask.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +28,14 @@ enum class FileAccess {
   ReadWrite,        // the file must exist
   ReadWriteCreate,  // created empty when it does not exist
 };
+
+inline constexpr const char* NOT_A_REGULAR_FILE = "Is Not A Regular File";
+inline constexpr const char* ANOTHER_USERS_LINK = "Is A Link Owned By Another User";
+
+// Why a file that is there cannot be a data file (NOT_A_REGULAR_FILE or
+// ANOTHER_USERS_LINK), judged from its name without opening it; nothing when it
+// looks usable or is not there at all.
+std::optional<std::string> dataFileProblem(const std::string& name);
 
 class DataFile {
  public:
@@ -46,7 +60,6 @@ class DataFile {
   void write(long offset, std::span<const std::uint8_t> data);
 
  private:
-  DataFile(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
   [[noreturn]] void fail(const std::string& what) const;
 
   std::string name_;

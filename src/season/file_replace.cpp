@@ -1,6 +1,8 @@
 #include "season/file_replace.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,16 +14,38 @@
 namespace tallyhawk {
 namespace {
 
-constexpr const char* REPLACEMENT_SUFFIX = ".new";
+constexpr const char* UNIQUE_ENDING = ".XXXXXX";
+constexpr mode_t NEW_FILE_MODE = 0666;  // less the umask
+constexpr mode_t PERMISSION_BITS = 07777;
 
 [[noreturn]] void failWith(const std::string& name, int error) {
   throw DataFileError(name, std::string("Cannot Be Written: ") + std::strerror(error));
 }
 
+mode_t modeLessUmask() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return NEW_FILE_MODE & ~mask;
+}
+
+// The old file's mode and, where allowed, its owner and group; a failure leaves the
+// temporary file's own mode, 0600, which lets no one else in.
+void takeOldFilesModes(int fd, const std::string& name) {
+  struct stat old {};
+  if (::stat(name.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+    ::fchmod(fd, modeLessUmask());
+    return;
+  }
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    // A user may give a file only to a group of their own: then at least the group.
+    int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    (void)groupOnly;
+  }
+  ::fchmod(fd, old.st_mode & PERMISSION_BITS);
+}
+
 // Writes and syncs the temporary file; the error number of the step that failed, or 0.
-int writeSynced(const std::string& temporary, std::span<const std::uint8_t> bytes) {
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return errno;
+int writeSynced(int fd, std::span<const std::uint8_t> bytes) {
   ssize_t n;
   do {
     n = ::write(fd, bytes.data(), bytes.size());
@@ -47,12 +71,15 @@ void syncFolderOf(const std::string& name) {
 }  // namespace
 
 std::string replacementName(const std::string& name) {
-  return name + REPLACEMENT_SUFFIX;
+  return name + UNIQUE_ENDING;
 }
 
 void replaceFile(const std::string& name, std::span<const std::uint8_t> bytes) {
   std::string temporary = replacementName(name);
-  int error = writeSynced(temporary, bytes);
+  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) failWith(name, errno);
+  takeOldFilesModes(fd, name);
+  int error = writeSynced(fd, bytes);
   if (error == 0 && ::rename(temporary.c_str(), name.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());

@@ -5,6 +5,38 @@
 #include "text/dates.h"
 
 namespace tallyhawk {
+namespace {
+
+int numberedRecords(const DataFile& file, int recordLength) {
+  return static_cast<int>(std::min<long>(file.recordCount(recordLength), MOST_RECORDS));
+}
+
+// The numbered records of a bets or picks file in one read instead of one each.
+template <typename Record, std::size_t Size>
+std::vector<Record> readAll(const DataFile& file,
+                            Record (*decode)(std::span<const std::uint8_t, Size>)) {
+  auto count = static_cast<std::size_t>(numberedRecords(file, static_cast<int>(Size)));
+  std::vector<std::uint8_t> bytes(count * Size);
+  file.read(0, bytes);
+  std::vector<Record> records;
+  records.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    records.push_back(decode(std::span<const std::uint8_t, Size>(bytes.data() + i * Size, Size)));
+  }
+  return records;
+}
+
+// The next record, when its number can be written in 16 bits.
+int nextRecord(const DataFile& file, int recordLength) {
+  int count = numberedRecords(file, recordLength);
+  if (count == MOST_RECORDS) {
+    throw DataFileError(file.name(), "Is Full: " + std::to_string(MOST_RECORDS) +
+                                         " Records Are The Most It Can Number");
+  }
+  return count + 1;
+}
+
+}  // namespace
 
 SeasonFile openSeason(Season season) {
   return openSeason(classicLayout(), season);
@@ -97,13 +129,17 @@ void writePostGame(DataFile& post, int game, const GameRecord& record) {
 }
 
 int betCount(const DataFile& bets) {
-  return static_cast<int>(bets.recordCount(BET_RECORD_SIZE));
+  return numberedRecords(bets, BET_RECORD_SIZE);
 }
 
 BetRecord readBet(const DataFile& bets, int record) {
   BetBytes bytes{};
   if (record >= 1) bets.read(recordOffset(record, BET_RECORD_SIZE), bytes);
   return decodeBet(bytes);
+}
+
+std::vector<BetRecord> readBets(const DataFile& bets) {
+  return readAll<BetRecord, BET_RECORD_SIZE>(bets, decodeBet);
 }
 
 void writeBet(DataFile& bets, int record, const BetRecord& bet) {
@@ -113,17 +149,21 @@ void writeBet(DataFile& bets, int record, const BetRecord& bet) {
 }
 
 void appendBet(DataFile& bets, const BetRecord& bet) {
-  writeBet(bets, betCount(bets) + 1, bet);
+  writeBet(bets, nextRecord(bets, BET_RECORD_SIZE), bet);
 }
 
 int pickCount(const DataFile& picks) {
-  return static_cast<int>(picks.recordCount(PICK_RECORD_SIZE));
+  return numberedRecords(picks, PICK_RECORD_SIZE);
 }
 
 PickRecord readPick(const DataFile& picks, int record) {
   PickBytes bytes{};
   if (record >= 1) picks.read(recordOffset(record, PICK_RECORD_SIZE), bytes);
   return decodePick(bytes);
+}
+
+std::vector<PickRecord> readPicks(const DataFile& picks) {
+  return readAll<PickRecord, PICK_RECORD_SIZE>(picks, decodePick);
 }
 
 void writePick(DataFile& picks, int record, const PickRecord& pick) {
@@ -133,7 +173,11 @@ void writePick(DataFile& picks, int record, const PickRecord& pick) {
 }
 
 void appendPick(DataFile& picks, const PickRecord& pick) {
-  writePick(picks, pickCount(picks) + 1, pick);
+  writePick(picks, nextRecord(picks, PICK_RECORD_SIZE), pick);
+}
+
+bool beyondRecordNumbers(const DataFile& file, int recordLength) {
+  return file.recordCount(recordLength) > MOST_RECORDS;
 }
 
 TeamNames readTeamNames() {

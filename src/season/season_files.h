@@ -62,14 +62,28 @@ std::string readPostTitle(const DataFile& post, int game);  // trailing blanks r
 GameRecord readPostGame(const DataFile& post, int game);
 void writePostGame(DataFile& post, int game, const GameRecord& record);
 
-int betCount(const DataFile& bets);
+// Bets and picks are numbered in 16 bits: a file with more records than that is
+// damaged, and only the records these numbers reach are read. A file that holds them
+// all takes no more: appending to it is a DataFileError.
+inline constexpr int MOST_RECORDS = 32767;
+
+int betCount(const DataFile& bets);  // at most MOST_RECORDS
 BetRecord readBet(const DataFile& bets, int record);
+// Every numbered bet, read in one go: element i is record recordOf(i).
+std::vector<BetRecord> readBets(const DataFile& bets);
 void writeBet(DataFile& bets, int record, const BetRecord& bet);
 void appendBet(DataFile& bets, const BetRecord& bet);
-int pickCount(const DataFile& picks);
+int pickCount(const DataFile& picks);  // at most MOST_RECORDS
 PickRecord readPick(const DataFile& picks, int record);
+std::vector<PickRecord> readPicks(const DataFile& picks);
 void writePick(DataFile& picks, int record, const PickRecord& pick);
 void appendPick(DataFile& picks, const PickRecord& pick);
+// The file holds records past MOST_RECORDS, which no number reaches.
+bool beyondRecordNumbers(const DataFile& file, int recordLength);
+// The record number of element i of readBets or readPicks.
+constexpr int recordOf(std::size_t i) {
+  return static_cast<int>(i) + 1;
+}
 
 // A help index holds at most one entry for each 16-bit topic number; the entries of a
 // longer file after these are ignored, so a damaged or huge ZEB.IDX costs at most

@@ -60,10 +60,19 @@ Settings withinRanges(const Settings& s) {
 }
 
 Settings readSettings(const DataFile& config) {
-  if (config.length() == 0) return {};
+  long length = config.length();
   SettingsBytes bytes{};
   config.read(0, bytes);
-  return withinRanges(decodeSettings(bytes));
+  Settings read = decodeSettings(bytes);
+  // A value the file does not hold whole is missing, not 0: a file cut short keeps the
+  // default of every value it lacks.
+  Settings defaults;
+  for (std::size_t i = 0; i < SETTINGS_FIELDS.size(); ++i) {
+    if (settingOffset(i) + INT16_RECORD_SIZE > length) {
+      read.*SETTINGS_FIELDS[i] = defaults.*SETTINGS_FIELDS[i];
+    }
+  }
+  return withinRanges(read);
 }
 
 void writeSettings(const Settings& settings) {

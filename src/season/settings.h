@@ -42,7 +42,8 @@ SettingsBytes encodeSettings(const Settings& settings);
 // Each value outside its range replaced by its default.
 Settings withinRanges(const Settings& settings);
 
-// The defaults for an empty file; a value out of its range gives its default.
+// The defaults for an empty file, and for each value a shorter file lacks; a value
+// out of its range gives its default.
 Settings readSettings(const DataFile& config);
 // CONFIG.DAT replaced whole (see file_replace.h): a kill leaves the old or the new.
 void writeSettings(const Settings& settings);

@@ -58,6 +58,30 @@ check new-sample-in-folder 0 "*" "" -- -C mine --new-sample inner
 check new-sample-over-file 1 "" "tallyhawk: \"a-file\" exists and is not a folder" -- \
   --new-sample a-file
 check new-sample-full 1 "" "*" -- --new-sample full
+# A typed value in a message: control bytes as \xNN, a long value cut at 200 characters.
+long=$(printf 'x%.0s' $(seq 100000))
+check unknown-control-bytes 2 "" "tallyhawk: unknown option '--\\x1B[2J\\x07'" -- $'--\e[2J\a'
+check folder-control-bytes 1 "" \
+  "tallyhawk: cannot use the season folder \"\\x1B]0;x\\x07\": No such file or directory" -- \
+  -C $'\e]0;x\a'
+cut="$(printf 'x%.0s' $(seq 200))..."
+check folder-too-long 1 "" \
+  "tallyhawk: cannot use the season folder \"$cut\": File name too long" -- -C "$long"
+: >"$work/"$'odd\e[1m'
+check sample-control-bytes 1 "" "tallyhawk: \"odd\\x1B[1m\" exists and is not a folder" -- \
+  --new-sample $'odd\e[1m'
+# The start command works from where it was typed, and a folder with a blank is quoted.
+mkdir "$work/outer"
+check new-sample-under-c 0 \
+  "The sample season is in outer/inner; start it with: tallyhawk -C outer/inner" "" -- \
+  -C outer --new-sample inner
+[ -f "$work/outer/inner/SCHED94P.DAT" ] || {
+  echo "FAIL: no copy in outer/inner"
+  failures=$((failures + 1))
+}
+check new-sample-blank 0 \
+  "The sample season is in my season; start it with: tallyhawk -C 'my season'" "" -- \
+  --new-sample "my season"
 
 # The usage follows the one line of a usage error.
 (cd "$work" && "$TALLYHAWK_BIN" --bogus 2>"$work/err")

@@ -54,6 +54,7 @@ season_mixtures() {
   done
   for name in "$killed"/*; do
     name=${name##*/}
-    case " $SEASON_FILES CONFIG.DAT.new " in *" $name "*) ;; *) echo "a stray file $name" ;; esac
+    case $name in CONFIG.DAT.??????) continue ;; esac  # a replacement the kill left unused
+    case " $SEASON_FILES " in *" $name "*) ;; *) echo "a stray file $name" ;; esac
   done
 }

@@ -12,6 +12,9 @@ namespace {
 constexpr std::uint8_t CARRIAGE_RETURN = 13;
 constexpr std::uint8_t LINE_FEED = 10;
 constexpr std::uint8_t FORM_FEED = 12;
+constexpr std::uint8_t FIRST_PRINTABLE = 0x20;
+constexpr std::uint8_t DELETE = 0x7F;
+constexpr char IN_PLACE_OF_CONTROL = '?';
 
 struct CharsetName {
   const char* name;  // in capitals
@@ -47,9 +50,13 @@ std::optional<std::string> printerCharsetProblem(const char* setting) {
 }
 
 std::string printerBytes(std::uint8_t code, PrinterCharset charset) {
-  bool control = code == CARRIAGE_RETURN || code == LINE_FEED || code == FORM_FEED;
-  if (charset == PrinterCharset::Cp437 || control) return {static_cast<char>(code)};
-  return encodeUtf8(cp437Glyph(code));
+  bool lineControl = code == CARRIAGE_RETURN || code == LINE_FEED || code == FORM_FEED;
+  if (lineControl) return {static_cast<char>(code)};
+  if (charset == PrinterCharset::Utf8) return encodeUtf8(cp437Glyph(code));
+  // A CP437 printer would take any other control code as a command: a team name with
+  // an Esc in it must not change the printer's mode, or a terminal's.
+  bool control = code < FIRST_PRINTABLE || code == DELETE;
+  return {control ? IN_PLACE_OF_CONTROL : static_cast<char>(code)};
 }
 
 }  // namespace tallyhawk

@@ -1,7 +1,8 @@
 // The bytes a printer is sent for one CP437 character. A printer (or a spooler such
 // as CUPS) that reads UTF-8 gets each character as the UTF-8 form of its glyph;
 // CR, LF and FF stay the control codes they are, so lines and pages still break.
-// Any other printer gets the CP437 byte itself.
+// Any other printer gets the CP437 byte itself, but no other control code: those
+// print as "?".
 #pragma once
 
 #include <cstdint>

@@ -4,8 +4,9 @@
 #include <term.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
+
+#include "text/printable_text.h"
 
 namespace tallyhawk {
 namespace {
@@ -13,23 +14,6 @@ namespace {
 // setupterm's answers in its error argument.
 constexpr int ENTRY_FOUND = 1;
 constexpr int ENTRY_NOT_FOUND = 0;
-
-constexpr char FIRST_PRINTABLE = ' ';
-constexpr char LAST_PRINTABLE = '~';
-
-std::string printable(const std::string& text) {
-  std::string shown;
-  for (char c : text) {
-    if (c >= FIRST_PRINTABLE && c <= LAST_PRINTABLE) {
-      shown += c;
-      continue;
-    }
-    char escaped[sizeof "\\xFF"];
-    std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
-    shown += escaped;
-  }
-  return shown;
-}
 
 // Loads the entry without touching the terminal (setupterm only reads the database
 // and the window size), looks for cursor addressing, and lets the entry go again.
@@ -52,7 +36,7 @@ std::optional<std::string> terminalProblemText(const TerminalFacts& facts) {
   }
   if (!facts.term) return "Tallyhawk cannot use the terminal: TERM is not set";
   std::string named =
-      "Tallyhawk cannot use the terminal \"" + printable(*facts.term) + "\" (TERM): ";
+      "Tallyhawk cannot use the terminal \"" + printableText(*facts.term) + "\" (TERM): ";
   switch (facts.entry) {
     case TermEntry::Usable:
       return std::nullopt;

@@ -18,14 +18,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::uint8_t READY = PRINTER_SELECTED | PRINTER_NOT_BUSY;
-constexpr mode_t NEW_FILE_MODE = 0644;
+constexpr mode_t NEW_FILE_MODE = 0666;  // less the umask
 constexpr char COMMAND_MARK = '|';
 constexpr std::chrono::milliseconds BYTE_LIMIT{
     500};  // a device that takes no byte this long is busy
 
+// The default file's name is the system's own: a link in its place (another user's,
+// in a folder others can write) is not followed, so it cannot aim the reports
+// elsewhere. A path the user names is opened as it is, device links and all.
 int openFlags(PrinterDestination::Kind kind) {
   int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  return kind == PrinterDestination::Kind::DefaultFile ? flags | O_CREAT : flags;
+  return kind == PrinterDestination::Kind::DefaultFile ? flags | O_CREAT | O_NOFOLLOW : flags;
 }
 
 int millisUntil(Clock::time_point deadline) {

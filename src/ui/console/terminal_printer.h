@@ -1,6 +1,6 @@
 // Printer 1 of a terminal, where TALLYHAWK_PRINTER (read at start-up) sends it:
 //   unset or empty  appended to tallyhawk-print.txt in the current directory, which
-//                   is created when missing;
+//                   is created when missing and never reached through a link;
 //   "|COMMAND"      the whole job piped to `/bin/sh -c COMMAND` once it is complete
 //                   (see printer_command.h);
 //   anything else   a path: a printer device such as /dev/usb/lp0, or an existing

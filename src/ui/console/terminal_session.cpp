@@ -5,8 +5,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -36,6 +38,18 @@ struct SessionState {
   bool shapeChanged = false;
 };
 SessionState state;
+
+// What a signal handler sends to leave curses mode, made ready beforehand: a handler
+// may only copy bytes out.
+constexpr std::size_t MOST_RESCUE_BYTES = 512;
+struct Rescue {
+  volatile sig_atomic_t needed = 0;  // curses mode is on the terminal
+  char bytes[MOST_RESCUE_BYTES] = {};
+  std::size_t length = 0;
+  termios shellModes{};
+  bool haveShellModes = false;
+};
+Rescue rescue;
 
 const char* stringCapability(const char* name) {
   char* value = tigetstr(name);
@@ -91,10 +105,23 @@ void plainTerminal() {
 }
 
 void leaveCurses() {
+  rescue.needed = 0;
   plainTerminal();
   mouseOff();
   endwin();
   if (state.mouse && state.xtermMouse) writeRaw(MOUSE_REPORTS_OFF);
+}
+
+// The way out of curses mode as it stands now, for restoreTerminalFromHandler.
+void prepareRescue() {
+  rescue.needed = 0;
+  std::string bytes = capabilityText("sgr0") + capabilityText("cnorm");
+  if (state.shapeChanged) bytes += capabilityText("Se");
+  if (state.mouse) bytes += MOUSE_REPORTS_OFF;
+  bytes += capabilityText("rmkx") + capabilityText("rmcup");
+  rescue.length = std::min(bytes.size(), MOST_RESCUE_BYTES);
+  std::memcpy(rescue.bytes, bytes.data(), rescue.length);
+  rescue.needed = 1;
 }
 
 }  // namespace
@@ -103,6 +130,7 @@ bool startTerminal() {
   if (state.active) return true;
   std::setlocale(LC_ALL, "");       // for the terminal's character set
   std::setlocale(LC_NUMERIC, "C");  // numbers are written with a decimal point everywhere
+  rescue.haveShellModes = tcgetattr(STDIN_FILENO, &rescue.shellModes) == 0;
   if (newterm(nullptr, stdout, stdin) == nullptr) return false;
   state.active = true;
   std::atexit(restoreTerminal);
@@ -119,6 +147,7 @@ bool startTerminal() {
   mouseOn();
   refresh();
   addOwnModes();
+  prepareRescue();
   return true;
 }
 
@@ -132,6 +161,7 @@ void writeToTerminal(std::string_view bytes) {
 
 void noteCursorShaped() {
   state.shapeChanged = true;
+  if (state.active && !state.suspended) prepareRescue();
 }
 
 void suspendTerminal() {
@@ -149,6 +179,7 @@ void resumeTerminal() {
   refresh();
   curs_set(CURSOR_HIDDEN);  // until the next picture shows it
   addOwnModes();
+  prepareRescue();
 }
 
 void renewTerminalModes() {
@@ -161,6 +192,21 @@ void restoreTerminal() {
   state.active = false;
   if (!state.suspended) leaveCurses();
   state.suspended = false;
+}
+
+void restoreTerminalFromHandler() {
+  if (rescue.needed == 0) return;  // the terminal is not ours just now
+  rescue.needed = 0;
+  const char* rest = rescue.bytes;
+  std::size_t left = rescue.length;
+  while (left > 0) {
+    ssize_t n = ::write(STDOUT_FILENO, rest, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    rest += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (rescue.haveShellModes) tcsetattr(STDIN_FILENO, TCSANOW, &rescue.shellModes);
 }
 
 }  // namespace tallyhawk

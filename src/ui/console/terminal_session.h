@@ -27,4 +27,9 @@ void renewTerminalModes();
 // Ends curses mode for good; safe to call more than once.
 void restoreTerminal();
 
+// The same from a signal handler, for a program that cannot unwind (a fault): the
+// normal screen, the cursor, mouse reports off, the keyboard's modes as the shell had
+// them. Async-signal-safe: the bytes are made ready whenever curses mode changes.
+void restoreTerminalFromHandler();
+
 }  // namespace tallyhawk

@@ -21,7 +21,9 @@ timespec timespecOf(std::chrono::nanoseconds span) {
 
 WaitEnd pollWith(pollfd* fds, nfds_t count, std::chrono::nanoseconds limit) {
   timespec span = timespecOf(limit);
-  int ready = ppoll(fds, count, &span, &waitSignalMask());
+  SignalsHeldForWait held;
+  if (held.arrived()) return WaitEnd::Signal;  // it came while the program was busy
+  int ready = ppoll(fds, count, &span, &held.duringWait());
   if (ready < 0) return errno == EINTR ? WaitEnd::Signal : WaitEnd::HungUp;
   if (ready == 0) return WaitEnd::TimedOut;
   constexpr short GONE = POLLHUP | POLLERR | POLLNVAL;

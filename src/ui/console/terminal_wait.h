@@ -1,7 +1,7 @@
 // The console's one way to wait: for input on the terminal, for a span of time, or
-// for a signal, whichever comes first. The signals the console answers are blocked
-// outside a wait and let through during it (ppoll), so one that arrives just before
-// a wait ends that wait at once instead of being noticed a whole wait later.
+// for a signal, whichever comes first. A signal the console answers that arrived
+// since the last wait, while the program was busy, ends the next wait at once
+// instead of being noticed a whole wait later (terminal_signals.h).
 //
 // A wait for a key is bounded by the caller's limit: the next tick, the next second
 // of the time of day, or, with nothing due, a safety cap of some seconds.

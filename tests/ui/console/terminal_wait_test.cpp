@@ -66,6 +66,10 @@ TEST(TerminalWait, ASignalDuringALongWaitEndsItAtOnce) {
   Pipe quiet;
   pid_t self = getpid();
   std::thread sender([self] {
+    // The program has one thread; this one must not take the signal it sends.
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
     std::this_thread::sleep_for(50ms);
     kill(self, SIGINT);
   });
@@ -81,11 +85,12 @@ TEST(TerminalWait, ASignalDuringALongWaitEndsItAtOnce) {
 TEST(TerminalWait, ASignalThatCameBeforeTheWaitIsNotMissed) {
   SignalsCaught caught;
   Pipe quiet;
-  // Blocked while the program is busy, it waits for the wait.
+  // Not held back while the program is busy: noted at once, and the next wait ends on it.
   raise(SIGTERM);
   sigset_t pending;
   sigpending(&pending);
-  EXPECT_TRUE(sigismember(&pending, SIGTERM)) << "held until a wait lets it through";
+  EXPECT_FALSE(sigismember(&pending, SIGTERM)) << "never blocked outside a wait";
+  EXPECT_EQ(endingSignal(), SIGTERM);
   Clock::time_point start = Clock::now();
   EXPECT_EQ(waitForInput(quiet.read, LONG_WAIT), WaitEnd::Signal);
   EXPECT_LT(Clock::now() - start, AT_ONCE);
