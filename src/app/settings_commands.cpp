@@ -6,8 +6,6 @@
 #include "accessories/help_viewer.h"
 #include "app/main_menu.h"
 #include "season/settings.h"
-#include "season/weeks.h"
-#include "text/dates.h"
 #include "text/number_text.h"
 #include "ui/cells.h"
 #include "ui/colour_scheme.h"
@@ -32,11 +30,12 @@ constexpr int DATE_OF_GAMES_ROW = 1;
 constexpr int VIGORISH_ROW = 2;
 constexpr int PREVIOUS_GAMES_ROW = 4;
 
+// One entry per regular week, its date, then one per round, its short name.
 std::vector<std::string> weekList(const Context& ctx) {
   std::vector<std::string> weeks;
-  for (int w = 1; w <= REGULAR_WEEKS; ++w)
-    weeks.push_back(formatMonthDayYear(weekDate(ctx.weekDates, w)));
-  for (int w = FIRST_POST_WEEK; w <= WEEK_COUNT; ++w) weeks.push_back(postWeekShortName(w));
+  for (int w = 1; w <= ctx.shape.thisSeason.regularWeeks; ++w)
+    weeks.push_back(dateWithYear(ctx.shape, weekDate(ctx.shape, w)));
+  for (const PostSeasonRound& round : ctx.shape.rounds) weeks.push_back(round.shortName);
   return weeks;
 }
 
@@ -45,11 +44,6 @@ std::vector<std::string> gamesList() {
   for (int n = FEWEST_PREVIOUS_GAMES; n <= MOST_PREVIOUS_GAMES; ++n)
     games.push_back(std::to_string(n));
   return games;
-}
-
-std::string dateText(const Context& ctx) {
-  std::int32_t date = weekDate(ctx.weekDates, ctx.currentWeek);
-  return date != 0 ? formatMonthDayYear(date) : postWeekName(ctx.currentWeek);
 }
 
 std::string vigorishText(const Settings& settings) {
@@ -70,7 +64,7 @@ static_assert(LAST_COLOUR_SCHEME - FIRST_COLOUR_SCHEME + 1 == SCHEME_COUNT);
 void dateOfGamesCommand(Context& ctx) {
   PickList list{.items = weekList(ctx), .choice = ctx.currentWeek};
   int before = ctx.currentWeek;
-  placePickList(ctx, list, WEEK_LIST);
+  placePickList(ctx, list, widenedFor(WEEK_LIST, list.items));
   pollUntilChosen(ctx, list, [&] { ctx.currentWeek = list.choice; });
   if (list.key == keys::Esc) ctx.currentWeek = before;
   closePickList(ctx, list);
@@ -109,7 +103,7 @@ void toggleDeleteImport(Context& ctx) {
 void currentSettingsCommand(Context& ctx) {
   openWindow(ctx, SETTINGS_WINDOW);
   const std::string lines[] = {
-      settingsItem(ctx, DATE_OF_GAMES_ROW) + dateText(ctx),
+      settingsItem(ctx, DATE_OF_GAMES_ROW) + weekDateText(ctx.shape, ctx.currentWeek),
       "Week Number..." + plainNumber(ctx.currentWeek),
       settingsItem(ctx, VIGORISH_ROW) + vigorishText(ctx.settings),
       settingsItem(ctx, PREVIOUS_GAMES_ROW) + plainNumber(ctx.settings.previousGamesUsed),

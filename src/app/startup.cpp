@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "app/exit_system.h"
 #include "app/global_keys.h"
@@ -11,8 +12,8 @@
 #include "app/program_exit.h"
 #include "season/data_file.h"
 #include "season/file_layout.h"
-#include "season/teams.h"
-#include "season/weeks.h"
+#include "season/season_layout.h"
+#include "season/shape_file.h"
 #include "text/dates.h"
 #include "text/text_case.h"
 #include "ui/cells.h"
@@ -22,18 +23,26 @@
 namespace tallyhawk {
 namespace {
 
-constexpr std::array<const char*, 6> STARTUP_FILES = {SCHEDULE_FILE,    LAST_SEASON_FILE,
-                                                      HELP_INDEX_FILE,  OPENING_IMAGE_FILE,
-                                                      POST_SEASON_FILE, TEAMS_FILE};
-// The others: made when missing, or optional.
-constexpr std::array<const char*, 4> OTHER_DATA_FILES = {CONFIG_FILE, BETS_FILE, PICKS_FILE,
-                                                         HELP_TEXT_FILE};
+// The files start-up cannot do without, in the order they are looked for, and the
+// others (made when missing, or optional): of the classic files, or of a folder
+// whose SEASON.DAT says it is shaped.
+struct StartupFiles {
+  std::vector<const char*> needed;
+  std::vector<const char*> others;
+};
+const StartupFiles CLASSIC_FILES = {{SCHEDULE_FILE, LAST_SEASON_FILE, HELP_INDEX_FILE,
+                                     OPENING_IMAGE_FILE, POST_SEASON_FILE, TEAMS_FILE},
+                                    {CONFIG_FILE, BETS_FILE, PICKS_FILE, HELP_TEXT_FILE}};
+const StartupFiles SHAPED_FILES = {
+    {SHAPE_FILE, GAMES_FILE, LAST_GAMES_FILE, HELP_INDEX_FILE, OPENING_IMAGE_FILE},
+    {CONFIG_FILE, SHAPED_BETS_FILE, SHAPED_PICKS_FILE, HELP_TEXT_FILE}};
 constexpr std::int32_t EARLIEST_DATE = 19940216;
 constexpr std::array<int, 7> COLOUR_DISPLAY_KINDS = {3, 5, 6, 7, 8, 9, 11};
 constexpr Rect OPENING_BOX{7, 13, 15, 68};
 constexpr Rect TITLE_BOX{2, 24, 4, 55};
 constexpr int LAST_YEAR_WEEKS = 6;  // the switch starts on below this week
 constexpr int MESSAGE_WIDTH = 52;
+constexpr int WIDEST_MESSAGE = 76;  // the screen less the box's border and margins
 
 // Something that stands where a data file belongs (a FIFO, a folder, another user's
 // link) is named before anything is read, so nothing waits on it or is written.
@@ -46,22 +55,21 @@ std::optional<std::string> fileInTheWay(const char* name) {
 [[noreturn]] void stopWithMessage(Context& ctx, const std::string& message) {
   ctx.screen.cursor = {16, 15, false, false};
   std::string text = "ERROR:  " + message;
-  // Wider than usual only for a message that needs it (another user's link).
-  openMessageBox(ctx, 1, std::max(MESSAGE_WIDTH, static_cast<int>(text.size())),
+  // Wider than usual only for a message that needs it (another user's link); the
+  // screen shows what fits, and the whole message is printed when the program ends.
+  std::string shown = text.substr(0, WIDEST_MESSAGE);
+  openMessageBox(ctx, 1, std::max(MESSAGE_WIDTH, static_cast<int>(shown.size())),
                  ATTR_BLACK_ON_WHITE);
-  putText(ctx.screen, text, ATTR_BLACK_ON_WHITE);
+  putText(ctx.screen, shown, ATTR_BLACK_ON_WHITE);
   ctx.screen.cursor = {24, 1, true, false};
   ctx.console.present(ctx.screen);
   throw ProgramExit{1, text};
 }
 
 void loadRunState(Context& ctx, const CommandLine& commandLine) {
-  ctx.teamNames = readTeamNames();
-  {
-    SeasonFile season = openSeasonForReading(Season::This);
-    WeekDateTable dates = readWeekDates(season);
-    std::copy(dates.begin() + 1, dates.end(), ctx.weekDates.begin() + 1);
-  }
+  FolderShape folder = readSeasonShape(".");
+  if (folder.problem) stopWithMessage(ctx, *folder.problem);
+  followSeason(ctx, folder.shape, folder.format);
   ctx.config = openConfig();
   ctx.settings = readSettings(*ctx.config);
   if (commandLine.monochromeScheme) ctx.settings.colourScheme = MONOCHROME_SCHEME;
@@ -83,15 +91,16 @@ CommandLine parseCommandLine(const std::string& text) {
 }
 
 std::optional<std::string> startupProblem(Context& ctx) {
-  for (const char* name : STARTUP_FILES) {
+  const StartupFiles& files = ctx.console.fileExists(SHAPE_FILE) ? SHAPED_FILES : CLASSIC_FILES;
+  for (const char* name : files.needed) {
     if (!ctx.console.fileExists(name)) {
       return std::string("File < ") + name + " > Is Not Found On Disk!";
     }
   }
-  for (const char* name : STARTUP_FILES) {
+  for (const char* name : files.needed) {
     if (std::optional<std::string> problem = fileInTheWay(name)) return problem;
   }
-  for (const char* name : OTHER_DATA_FILES) {
+  for (const char* name : files.others) {
     if (std::optional<std::string> problem = fileInTheWay(name)) return problem;
   }
   if (!ctx.console.driveWritable()) return "Disk Is Write Protected.  Please Correct ...";
@@ -111,13 +120,12 @@ void startUp(Context& ctx, const CommandLine& commandLine) {
                       std::find(COLOUR_DISPLAY_KINDS.begin(), COLOUR_DISPLAY_KINDS.end(), kind) !=
                           COLOUR_DISPLAY_KINDS.end();
   ctx.today = ctx.console.today();
-  ctx.weekDates[0] = packYymmdd(ctx.today);
   if (std::optional<std::string> problem = startupProblem(ctx)) stopWithMessage(ctx, *problem);
 
   loadRunState(ctx, commandLine);
   drawOpeningScreen(ctx);
   showOpeningBox(ctx);
-  ctx.currentWeek = currentWeekFor(ctx.weekDates, packYyyymmdd(ctx.today));
+  ctx.currentWeek = currentWeekFor(ctx.shape, packYyyymmdd(ctx.today));
   ctx.lastYearStats = ctx.currentWeek < LAST_YEAR_WEEKS;
   ctx.helpIndex = readHelpIndex();
   buildMainMenu(ctx);

@@ -15,7 +15,7 @@
 #include "model/settlement.h"
 #include "season/games.h"
 #include "season/season_files.h"
-#include "season/weeks.h"
+#include "season/season_records.h"
 #include "text/number_text.h"
 #include "ui/pick_list.h"
 
@@ -27,11 +27,11 @@ constexpr int LIST_HELP = 220;
 constexpr int POST_LIST_HELP = 223;
 constexpr int FIGURES_HELP = 170;
 constexpr int PREDICTION_HELP = 190;
-constexpr int LAST_SLOT_SEARCHED = SLOTS_PER_TEAM - 1;
 
 // The files the command keeps open, and last season once a rating has needed it.
 struct BoardFiles {
-  SeasonFile schedule = openSeason(Season::This);
+  explicit BoardFiles(const SeasonLayout& layout) : schedule(openSeason(layout, Season::This)) {}
+  SeasonFile schedule;
   std::optional<DataFile> post;
   std::optional<SeasonFile> lastSeason;
 };
@@ -41,9 +41,10 @@ std::int16_t lineTenths(float spread) {
 }
 
 // The team's game of the week, searched from the week's own slot (at most the last)
-// down; a block without it is left as it is.
+// down; a team without it is left as it is.
 void storeTeamLine(SeasonFile& schedule, int team, int week, std::int16_t tenths) {
-  for (int slot = std::min(week, LAST_SLOT_SEARCHED); slot >= 0; --slot) {
+  int lastSlot = slotsPerTeam(schedule.layout, schedule.season) - 1;
+  for (int slot = std::min(week, lastSlot); slot >= 0; --slot) {
     GameRecord game = readSlot(schedule, team, slot);
     if (game.week != week) continue;
     game.homeLine = tenths;
@@ -54,9 +55,9 @@ void storeTeamLine(SeasonFile& schedule, int team, int week, std::int16_t tenths
 
 void storeLine(Context& ctx, BoardFiles& files, const GameEntry& entry, std::int16_t tenths) {
   if (entry.postGame != 0) {
-    GameRecord game = readPostGame(*files.post, entry.postGame);
+    GameRecord game = readPostGame(ctx.layout, *files.post, entry.postGame);
     game.homeLine = tenths;
-    writePostGame(*files.post, entry.postGame, game);
+    writePostGame(ctx.layout, *files.post, entry.postGame, game);
     return;
   }
   storeTeamLine(files.schedule, entry.homeTeam, ctx.currentWeek, tenths);
@@ -69,7 +70,7 @@ std::optional<GameRecord> enteredFinal(const Context& ctx, const BoardFiles& fil
                                        const GameEntry& entry) {
   GameRecord played;
   if (entry.postGame != 0) {
-    played = readPostGame(*files.post, entry.postGame);
+    played = readPostGame(ctx.layout, *files.post, entry.postGame);
   } else {
     auto copy = [&](int team) {
       std::optional<int> slot = findSlot(files.schedule, team, ctx.currentWeek);
@@ -83,7 +84,7 @@ std::optional<GameRecord> enteredFinal(const Context& ctx, const BoardFiles& fil
 
 // One game screen; false when Esc in a field ends the command.
 bool playGame(Context& ctx, BoardFiles& files, GameEntry& entry) {
-  DataFile bets = openBets();
+  DataFile bets = openBets(ctx.layout);
   GameScreen game = openGameScreen(ctx, entry, betsOfWeek(bets, ctx.currentWeek));
   ctx.helpTopic = FIGURES_HELP;
   if (!enterGameFigures(ctx, game)) {
@@ -95,7 +96,8 @@ bool playGame(Context& ctx, BoardFiles& files, GameEntry& entry) {
   std::int16_t tenths = lineTenths(game.spread);
   storeLine(ctx, files, entry, tenths);
   game.played = enteredFinal(ctx, files, entry);
-  RatingOptions options{ctx.currentWeek, ctx.settings.previousGamesUsed, ctx.lastYearStats};
+  RatingOptions options{ctx.currentWeek, ctx.settings.previousGamesUsed, ctx.lastYearStats,
+                        neutralWeek(ctx.shape)};
   MatchupRating rating =
       rateMatchup(files.schedule, files.lastSeason, options, game.homeTeam, game.awayTeam);
   showPrediction(ctx, rating, game);
@@ -107,10 +109,10 @@ bool playGame(Context& ctx, BoardFiles& files, GameEntry& entry) {
 }
 
 std::vector<GameEntry> weekEntries(Context& ctx, BoardFiles& files) {
-  if (!isPostWeek(ctx.currentWeek))
+  if (roundOf(ctx.shape, ctx.currentWeek) == nullptr)
     return regularWeekEntries(files.schedule, ctx.teamNames, ctx.currentWeek);
-  files.post = openPostSeason();
-  return postWeekEntries(*files.post, ctx.teamNames, ctx.currentWeek);
+  files.post = openPostSeason(ctx.layout);
+  return postWeekEntries(ctx.shape, ctx.layout, *files.post, ctx.teamNames, ctx.currentWeek);
 }
 
 // The list until a game is chosen; nothing after Esc. An empty list takes Esc only.
@@ -131,9 +133,9 @@ std::optional<int> chooseGame(Context& ctx, const std::vector<GameEntry>& entrie
 }  // namespace
 
 void runGameBoard(Context& ctx) {
-  BoardFiles files;
+  BoardFiles files(ctx.layout);
   std::vector<GameEntry> entries = weekEntries(ctx, files);
-  bool post = isPostWeek(ctx.currentWeek);
+  bool post = roundOf(ctx.shape, ctx.currentWeek) != nullptr;
   if (post) ctx.helpTopic = POST_LIST_HELP;
   for (;;) {
     if (!post) ctx.helpTopic = LIST_HELP;

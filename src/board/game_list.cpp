@@ -6,8 +6,8 @@
 namespace tallyhawk {
 namespace {
 
-bool namesTeams(const GameRecord& game) {
-  return isTeam(game.awayTeam) && isTeam(game.homeTeam);
+bool namesTeams(const TeamNames& names, const GameRecord& game) {
+  return isTeam(names, game.awayTeam) && isTeam(names, game.homeTeam);
 }
 
 }  // namespace
@@ -16,24 +16,28 @@ std::vector<GameEntry> regularWeekEntries(const SeasonFile& schedule, const Team
                                           int week) {
   std::vector<GameEntry> entries;
   for (const WeekGame& g : weekGames(schedule, week)) {
-    if (!namesTeams(g.game)) continue;
+    if (!namesTeams(names, g.game)) continue;
     GameEntry entry;
     entry.awayTeam = g.game.awayTeam;
     entry.homeTeam = g.game.homeTeam;
     entry.homeLine = g.game.homeLine;
+    entry.date = g.game.date;
     entry.text = listText(names, entry.awayTeam, entry.homeTeam, entry.homeLine);
     entries.push_back(entry);
   }
   return entries;
 }
 
-std::vector<GameEntry> postWeekEntries(const DataFile& post, const TeamNames& names, int week) {
+std::vector<GameEntry> postWeekEntries(const SeasonShape& shape, const SeasonLayout& layout,
+                                       const DataFile& post, const TeamNames& names, int week) {
   std::vector<GameEntry> entries;
-  for (const WeekGame& g : postWeekGames(post, week)) {
+  const PostSeasonRound* round = roundOf(shape, week);
+  for (const WeekGame& g : postWeekGames(shape, layout, post, week)) {
     GameEntry entry;
     entry.postGame = g.postGame;
-    entry.title = readPostTitle(post, g.postGame);
-    entry.teamsEntered = namesTeams(g.game);
+    entry.title =
+        round->gameTitles[static_cast<std::size_t>(g.postGame - firstPostGame(shape, week))];
+    entry.teamsEntered = namesTeams(names, g.game);
     if (entry.teamsEntered) {
       entry.awayTeam = g.game.awayTeam;
       entry.homeTeam = g.game.homeTeam;

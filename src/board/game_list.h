@@ -1,8 +1,8 @@
 // The games of the game board's list. A regular week lists each game of the week
-// once, from the first slot of each team's block that holds the week, ordered by the
-// visiting team; a post-season week lists its POST94.DAT games in their order, each
-// by its title alone until both its teams are entered. A slot or record naming a
-// team outside 1-28 has no teams: the slot is left out, the record listed by title.
+// once, from the first of each team's slots that holds the week, ordered by the
+// visiting team; a post-season week lists its round's games in their order, each by
+// its title alone until both its teams are entered. A slot or record naming a team
+// outside the league has no teams: the slot is left out, the record listed by title.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,8 @@ struct GameEntry {
   int awayTeam = 0;  // both 0 while a post-season game has no teams
   int homeTeam = 0;
   std::int16_t homeLine = 0;  // tenths of a point, as stored
-  int postGame = 0;           // 1-11 in the post-season, 0 in a regular week
+  std::int32_t date = 0;      // a regular game's own day, yyyymmdd; 0 for its week's
+  int postGame = 0;           // among every round's games in the post-season, 0 in a regular week
   std::string title;          // a post-season game's title, trailing blanks removed
   bool teamsEntered = true;
   std::string text;  // as listed
@@ -27,7 +28,8 @@ struct GameEntry {
 
 std::vector<GameEntry> regularWeekEntries(const SeasonFile& schedule, const TeamNames& names,
                                           int week);
-std::vector<GameEntry> postWeekEntries(const DataFile& post, const TeamNames& names, int week);
+std::vector<GameEntry> postWeekEntries(const SeasonShape& shape, const SeasonLayout& layout,
+                                       const DataFile& post, const TeamNames& names, int week);
 
 std::vector<std::string> listTexts(const std::vector<GameEntry>& entries);
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "board/game_texts.h"
-#include "season/weeks.h"
-#include "text/dates.h"
 #include "text/number_text.h"
 #include "text/text_case.h"
 #include "ui/boxes.h"
@@ -20,8 +18,7 @@ constexpr int UPPER_RULE_ROW = 6;
 constexpr int LOWER_RULE_ROW = 22;
 constexpr int DATE_ROW = 7;
 
-constexpr std::size_t BLANKS_AFTER_DATE = 20;
-constexpr int BLANKS_AFTER_TITLE = 28;         // less the title's length: "Week #:" at column 47
+constexpr std::size_t DATE_FIELD = 28;  // the date or the title and blanks: "Week #:" at column 47
 constexpr std::size_t BETS_TOTAL_PREFIX = 49;  // row 9 up to and including "BTW:  $"
 constexpr std::size_t BET_ROW_LENGTH = 45;
 
@@ -29,14 +26,15 @@ std::string blanks(std::size_t n) {
   return std::string(n, ' ');
 }
 
+// A regular game's day, or a post-season game's title; a title too long for the
+// field pushes "Week #:" on.
 std::string dateRowText(const Context& ctx, const GameEntry& entry) {
-  std::string date;
+  std::string date = entry.title;
   if (entry.postGame == 0) {
-    date = formatMonthDayYear(weekDate(ctx.weekDates, ctx.currentWeek)) + blanks(BLANKS_AFTER_DATE);
-  } else {
-    int gap = std::max(BLANKS_AFTER_TITLE - static_cast<int>(entry.title.size()), 0);
-    date = entry.title + blanks(static_cast<std::size_t>(gap));
+    std::int32_t day = entry.date != 0 ? entry.date : weekDate(ctx.shape, ctx.currentWeek);
+    date = dateWithYear(ctx.shape, day);
   }
+  if (date.size() < DATE_FIELD) date.resize(DATE_FIELD, ' ');
   return " Gm Date:  " + date + "Week #: " + plainNumber(ctx.currentWeek);
 }
 

@@ -1,6 +1,5 @@
 #include "board/home_field_command.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -37,10 +36,9 @@ void homeFieldCommand(Context& ctx) {
   placePickList(ctx, teams, TEAM_LIST);
   pollUntilChosen(ctx, teams, [&] { ctx.currentTeam = teams.choice; });
   if (teams.key == keys::Enter) {
-    SeasonFile schedule = openSeason(Season::This);
-    std::array<int, TEAM_COUNT> stored{};
-    for (int t = 1; t <= TEAM_COUNT; ++t)
-      stored[static_cast<std::size_t>(t - 1)] = readHomeField(schedule, t);
+    SeasonFile schedule = openSeason(ctx.layout, Season::This);
+    std::vector<int> stored;
+    for (int t = 1; t <= ctx.layout.teams; ++t) stored.push_back(readHomeField(schedule, t));
     int before = stored[static_cast<std::size_t>(ctx.currentTeam - 1)];
     int chosen = chooseAdvantage(ctx, before);
     if (chosen != before) writeHomeField(schedule, ctx.currentTeam, chosen);

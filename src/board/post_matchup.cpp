@@ -7,6 +7,7 @@
 
 #include "board/game_texts.h"
 #include "season/season_files.h"
+#include "season/season_records.h"
 #include "ui/ask_key.h"
 #include "ui/cells.h"
 #include "ui/input.h"
@@ -42,7 +43,7 @@ void putItem(Context& ctx, const std::string& text, int row, int column) {
   putTextAt(ctx.screen, text, row, column, ctx.colours.item);
 }
 
-// A team from the list of all 28, which opens on team 1; nothing after Esc.
+// A team from the list of all the league's, which opens on team 1; nothing after Esc.
 std::optional<int> chooseTeam(Context& ctx) {
   PickList list{.items = {ctx.teamNames.begin(), ctx.teamNames.end()}, .choice = 1};
   placePickList(ctx, list, TEAM_LIST);
@@ -69,11 +70,11 @@ void refuseTeams(Context& ctx) {
 }
 
 void storeTeams(Context& ctx, DataFile& post, GameEntry& game, int away, int home) {
-  GameRecord record = readPostGame(post, game.postGame);
+  GameRecord record = readPostGame(ctx.layout, post, game.postGame);
   record.awayTeam = static_cast<std::int16_t>(away);
   record.homeTeam = static_cast<std::int16_t>(home);
   record.homeLine = NO_LINE;
-  writePostGame(post, game.postGame, record);
+  writePostGame(ctx.layout, post, game.postGame, record);
   game.awayTeam = away;
   game.homeTeam = home;
   game.homeLine = NO_LINE;

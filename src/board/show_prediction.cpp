@@ -73,7 +73,7 @@ void showPrediction(Context& ctx, const MatchupRating& rating, const GameScreen&
   SidePlay side = sidePlay(rating, game.spread);
   TotalsPlay totals = totalsPlay(rating.predictedTotal, game.totalsLine);
   {
-    DataFile picks = openPicks();
+    DataFile picks = openPicks(ctx.layout);
     recordPick(picks, side,
                {ctx.currentWeek, game.homeTeam, game.awayTeam, game.spread, ctx.lastYearStats,
                 ctx.settings.previousGamesUsed, game.played ? &*game.played : nullptr});

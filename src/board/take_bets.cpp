@@ -95,7 +95,7 @@ std::optional<int> readAmount(Context& ctx, const std::string& label) {
   }
 }
 
-BetRecord betRecord(const BetChoice& choice, const GameScreen& game, int amount) {
+BetRecord betRecord(const BetChoice& choice, const GameScreen& game, int amount, int teams) {
   BetRecord bet;
   bet.week = int16(game.week);
   bet.betKind = choice.betKind;
@@ -107,7 +107,8 @@ BetRecord betRecord(const BetChoice& choice, const GameScreen& game, int amount)
   bet.amount = int16(amount);
   bet.vigTenths = int16(game.vigTenths);
   if (game.played) {
-    if (auto settled = settledBet(bet, game.week, choice.betTeam, *game.played)) bet = *settled;
+    if (auto settled = settledBet(bet, game.week, choice.betTeam, *game.played, teams))
+      bet = *settled;
   }
   return bet;
 }
@@ -139,7 +140,7 @@ void takeBets(Context& ctx, DataFile& bets, GameScreen& game) {
     game.shownRow(TOTALS_ROW) = withBetsTotal(game.shownRow(TOTALS_ROW), game.betsThisWeek);
     printShownRow(ctx, game, TOTALS_ROW);
     game.shownRow(row) = game.shownRow(row).substr(0, BET_ROW_KEPT) + betText;
-    appendBet(bets, betRecord(*choice, game, *amount));
+    appendBet(bets, betRecord(*choice, game, *amount, ctx.layout.teams));
     ++placed;
   }
 }

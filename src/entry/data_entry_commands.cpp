@@ -19,9 +19,9 @@ constexpr int MESSAGE_WIDTH = 30;
 constexpr int AFTER_MISSING_DATA_TEAM = 1;
 
 std::vector<int> teamsLackingLastWeek(const Context& ctx) {
-  SeasonFile season = openSeasonForReading(Season::This);
-  std::optional<DataFile> post = DataFile::openIfPresent(POST_SEASON_FILE);
-  return teamsMissingData(season, post ? &*post : nullptr, ctx.currentWeek - 1);
+  SeasonFile season = openSeasonForReading(ctx.layout, Season::This);
+  std::optional<DataFile> post = DataFile::openIfPresent(ctx.layout.postGames.file);
+  return teamsMissingData(ctx.shape, season, post ? &*post : nullptr, ctx.currentWeek - 1);
 }
 
 void showAllEntered(Context& ctx) {

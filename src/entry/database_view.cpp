@@ -1,4 +1,4 @@
-// SCHED94P.DAT stays open while the user goes from team to team.
+// This season's file stays open while the user goes from team to team.
 #include "entry/database_view.h"
 
 #include <string>
@@ -36,7 +36,7 @@ std::string figures(int rush, int pass, int turnovers) {
 
 std::string gameLine(const Context& ctx, const GameRecord& game, int team) {
   TeamView own = ownView(game, team);
-  return formatMonthDay(weekDate(ctx.weekDates, game.week)) + "  " +
+  return formatMonthDay(gameDate(ctx.shape, game)) + "  " +
          opponentColumn(ctx.teamNames, game, team) + lineColumn(lineFor(game, team), LINE_WIDTH) +
          rightAligned(plainNumber(own.points) + "-" + plainNumber(own.opponentPoints),
                       SCORE_WIDTH) +
@@ -55,12 +55,12 @@ void showDatabase(Context& ctx, const SeasonFile& season, int team) {
             HEADING_ROW, HEADING_COLUMN, ctx.colours.item);
   putTextAt(ctx.screen, "----    --------     ------    -----     -------       -------",
             HEADING_ROW + 1, HEADING_COLUMN, ctx.colours.item);
-  TeamBlock block = readTeamBlock(season, team);
-  for (int s = 0; s < SLOTS_PER_TEAM; ++s) {
-    const GameRecord& game = block[static_cast<std::size_t>(s)];
-    if (!isGameOf(game, team, Season::This)) continue;
-    putTextAt(ctx.screen, gameLine(ctx, game, team), FIRST_GAME_ROW + s, GAME_COLUMN,
-              ctx.colours.item);
+  std::vector<GameRecord> games = readTeamGames(season, team);
+  for (std::size_t s = 0; s < games.size(); ++s) {
+    const GameRecord& game = games[s];
+    if (!isGameOf(ctx.shape, game, team, Season::This)) continue;
+    putTextAt(ctx.screen, gameLine(ctx, game, team), FIRST_GAME_ROW + static_cast<int>(s),
+              GAME_COLUMN, ctx.colours.item);
   }
   waitForKeyOrClick(ctx);
   closeWindow(ctx, DATABASE_WINDOW);
@@ -69,7 +69,7 @@ void showDatabase(Context& ctx, const SeasonFile& season, int team) {
 }  // namespace
 
 void viewDatabaseCommand(Context& ctx) {
-  SeasonFile season = openSeasonForReading(Season::This);
+  SeasonFile season = openSeasonForReading(ctx.layout, Season::This);
   while (std::optional<int> team = pickTeam(ctx)) showDatabase(ctx, season, *team);
 }
 

@@ -1,7 +1,8 @@
 // The season file is open from the week list to the end of the entry; the bets
 // and picks files only while the game is settled. A post-season game has one
-// record for both teams in POST94.DAT; its points and statistics fields, which
-// nothing else reads, take the figures.
+// record for both teams (in POST94.DAT, or after the slots of a shaped season's
+// GAMES.DAT); its points and statistics fields, which nothing else reads, take the
+// figures.
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "season/file_layout.h"
 #include "season/games.h"
 #include "season/season_files.h"
+#include "season/season_records.h"
 #include "text/number_text.h"
 #include "ui/cells.h"
 #include "ui/clock.h"
@@ -67,27 +69,29 @@ void writeHeader(Context& ctx, const WeekEntry& week, int team) {
 
 // The opponent's copy of a regular-season game; nothing in the post-season, where
 // one record serves both teams, or when the opponent's block lacks the game.
-std::optional<GameRecord> otherCopy(const SeasonFile& season, const WeekEntry& week, int team) {
+std::optional<GameRecord> otherCopy(const Context& ctx, const SeasonFile& season,
+                                    const WeekEntry& week, int team) {
   if (week.postGame != 0) return std::nullopt;
-  TeamBlock block = readTeamBlock(season, week.opponent);
-  std::optional<int> slot = gameSlot(block, week.opponent, week.week, Season::This);
+  std::vector<GameRecord> games = readTeamGames(season, week.opponent);
+  std::optional<int> slot = gameSlot(ctx.shape, games, week.opponent, week.week, Season::This);
   if (!slot) return std::nullopt;
-  const GameRecord& game = block[static_cast<std::size_t>(*slot)];
+  const GameRecord& game = games[static_cast<std::size_t>(*slot)];
   if (opponentOf(game, week.opponent) != team) return std::nullopt;
   return game;
 }
 
-void store(SeasonFile& season, const WeekEntry& week, int team, const GameRecord& game,
-           const std::optional<GameRecord>& other) {
+void store(const Context& ctx, SeasonFile& season, const WeekEntry& week, int team,
+           const GameRecord& game, const std::optional<GameRecord>& other) {
   if (week.postGame != 0) {
-    DataFile post = openPostSeason();
-    writePostGame(post, week.postGame, game);
+    DataFile post = openPostSeason(ctx.layout);
+    writePostGame(ctx.layout, post, week.postGame, game);
   } else {
     writeSlot(season, team, week.slot, game);
   }
-  DataFile bets = openBets();
-  DataFile picks = openPicks();
-  settleGame(bets, picks, week.week, team, other ? settlingCopy(game, *other) : game);
+  DataFile bets = openBets(ctx.layout);
+  DataFile picks = openPicks(ctx.layout);
+  settleGame(bets, picks, week.week, team, other ? settlingCopy(game, *other) : game,
+             ctx.layout.teams);
 }
 
 // The points the other copy holds, from this team's side, until a key or a click.
@@ -110,8 +114,8 @@ void enterWeek(Context& ctx, SeasonFile& season, const WeekEntry& week, int team
   if (editStatistics(ctx, view) == FormOutcome::Confirmed) {
     putTextAt(ctx.screen, "Updating DataBase..", QUESTION_ROW, QUESTION_COLUMN, ctx.colours.item);
     GameRecord game = teamsView(view, team);
-    std::optional<GameRecord> other = otherCopy(season, week, team);
-    store(season, week, team, game, other);
+    std::optional<GameRecord> other = otherCopy(ctx, season, week, team);
+    store(ctx, season, week, team, game, other);
     if (other && copiesDisagree(game, *other)) warnOfOtherPoints(ctx, *other, team);
   }
   clockStop(ctx);
@@ -122,11 +126,12 @@ void enterWeek(Context& ctx, SeasonFile& season, const WeekEntry& week, int team
 }  // namespace
 
 void enterGameData(Context& ctx, int team, const SavedArea& chooser) {
-  SeasonFile season = openSeason(Season::This);
+  SeasonFile season = openSeason(ctx.layout, Season::This);
   std::vector<WeekEntry> weeks;
   {
-    std::optional<DataFile> post = DataFile::openIfPresent(POST_SEASON_FILE);
-    weeks = weekEntries(readTeamBlock(season, team), post ? &*post : nullptr, team);
+    std::optional<DataFile> post = DataFile::openIfPresent(ctx.layout.postGames.file);
+    weeks = weekEntries(ctx.shape, ctx.layout, readTeamGames(season, team), post ? &*post : nullptr,
+                        team);
   }
   std::optional<WeekEntry> week = chooseWeek(ctx, weeks);
   restoreRect(ctx.screen, chooser.rect, chooser.cells);

@@ -2,29 +2,32 @@
 
 #include "entry/team_games.h"
 #include "season/games.h"
-#include "season/weeks.h"
+#include "season/season_records.h"
 
 namespace tallyhawk {
 namespace {
 
-bool lacksRegularGame(const SeasonFile& season, int team, int week) {
-  TeamBlock block = readTeamBlock(season, team);
-  std::optional<int> slot = gameSlot(block, team, week, Season::This);
-  return slot && !hasData(block[static_cast<std::size_t>(*slot)]);
+bool lacksRegularGame(const SeasonShape& shape, const SeasonFile& season, int team, int week) {
+  std::vector<GameRecord> games = readTeamGames(season, team);
+  std::optional<int> slot = gameSlot(shape, games, team, week, Season::This);
+  return slot && !hasData(games[static_cast<std::size_t>(*slot)]);
 }
 
-bool lacksPostGame(const DataFile& post, int team, int week) {
-  std::optional<int> game = postGameOf(post, team, week);
-  return game && !hasData(readPostGame(post, *game));
+bool lacksPostGame(const SeasonShape& shape, const SeasonLayout& layout, const DataFile& post,
+                   int team, int week) {
+  std::optional<int> game = postGameOf(shape, layout, post, team, week);
+  return game && !hasData(readPostGame(layout, post, *game));
 }
 
 }  // namespace
 
-std::vector<int> teamsMissingData(const SeasonFile& season, const DataFile* post, int week) {
+std::vector<int> teamsMissingData(const SeasonShape& shape, const SeasonFile& season,
+                                  const DataFile* post, int week) {
   std::vector<int> teams;
-  for (int t = 1; t <= TEAM_COUNT; ++t) {
-    bool lacks = isPostWeek(week) ? post != nullptr && lacksPostGame(*post, t, week)
-                                  : lacksRegularGame(season, t, week);
+  for (int t = 1; t <= season.layout.teams; ++t) {
+    bool lacks = roundOf(shape, week) != nullptr
+                     ? post != nullptr && lacksPostGame(shape, season.layout, *post, t, week)
+                     : lacksRegularGame(shape, season, t, week);
     if (lacks) teams.push_back(t);
   }
   return teams;

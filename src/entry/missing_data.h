@@ -8,10 +8,13 @@
 
 #include "season/data_file.h"
 #include "season/season_files.h"
+#include "season/season_shape.h"
 
 namespace tallyhawk {
 
 // `post` may be absent: then no post-season team lacks anything.
-std::vector<int> teamsMissingData(const SeasonFile& season, const DataFile* post, int week);
+// The post-season games are read from `post` by the season file's layout.
+std::vector<int> teamsMissingData(const SeasonShape& shape, const SeasonFile& season,
+                                  const DataFile* post, int week);
 
 }  // namespace tallyhawk

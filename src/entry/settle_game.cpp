@@ -4,10 +4,12 @@
 
 namespace tallyhawk {
 
-void settleGame(DataFile& bets, DataFile& picks, int week, int team, const GameRecord& game) {
+void settleGame(DataFile& bets, DataFile& picks, int week, int team, const GameRecord& game,
+                int teams) {
   std::vector<BetRecord> allBets = readBets(bets);
   for (std::size_t i = 0; i < allBets.size(); ++i) {
-    if (auto bet = settledBet(allBets[i], week, team, game)) writeBet(bets, recordOf(i), *bet);
+    if (auto bet = settledBet(allBets[i], week, team, game, teams))
+      writeBet(bets, recordOf(i), *bet);
   }
   std::vector<PickRecord> allPicks = readPicks(picks);
   for (std::size_t i = 0; i < allPicks.size(); ++i) {

@@ -10,7 +10,9 @@
 
 namespace tallyhawk {
 
-// Rewrites in place the whole bet and pick records the game settles.
-void settleGame(DataFile& bets, DataFile& picks, int week, int team, const GameRecord& game);
+// Rewrites in place the whole bet and pick records the game settles, in a league of
+// `teams` teams.
+void settleGame(DataFile& bets, DataFile& picks, int week, int team, const GameRecord& game,
+                int teams);
 
 }  // namespace tallyhawk

@@ -2,45 +2,48 @@
 
 #include <utility>
 
-#include "season/teams.h"
-#include "season/weeks.h"
+#include "season/season_records.h"
 
 namespace tallyhawk {
 namespace {
 
-bool namesTeamAgainstOneOfTheLeague(const GameRecord& game, int team) {
-  bool names = game.awayTeam == team || game.homeTeam == team;
-  return isTeam(team) && names && isTeam(game.awayTeam + game.homeTeam - team);
+bool isLeagueTeam(const SeasonShape& shape, int team) {
+  return team >= 1 && team <= static_cast<int>(shape.teams.size());
 }
 
-int lastWeek(Season season) {
-  return season == Season::This ? REGULAR_WEEKS : LAST_SEASON_WEEKS;
+bool namesTeamAgainstOneOfTheLeague(const SeasonShape& shape, const GameRecord& game, int team) {
+  bool names = game.awayTeam == team || game.homeTeam == team;
+  return isLeagueTeam(shape, team) && names &&
+         isLeagueTeam(shape, game.awayTeam + game.homeTeam - team);
 }
 
 }  // namespace
 
-bool isGameOf(const GameRecord& game, int team, Season season) {
-  return game.week >= 1 && game.week <= lastWeek(season) &&
-         namesTeamAgainstOneOfTheLeague(game, team);
+bool isGameOf(const SeasonShape& shape, const GameRecord& game, int team, Season season) {
+  return game.week >= 1 && game.week <= weeksOf(shape, season).regularWeeks &&
+         namesTeamAgainstOneOfTheLeague(shape, game, team);
 }
 
-bool isPostGameOf(const GameRecord& game, int team) {
-  return game.awayTeam != 0 && namesTeamAgainstOneOfTheLeague(game, team);
+bool isPostGameOf(const SeasonShape& shape, const GameRecord& game, int team) {
+  return game.awayTeam != 0 && namesTeamAgainstOneOfTheLeague(shape, game, team);
 }
 
-std::optional<int> gameSlot(const TeamBlock& block, int team, int week, Season season) {
-  for (int s = 0; s < SLOTS_PER_TEAM; ++s) {
-    const GameRecord& game = block[static_cast<std::size_t>(s)];
-    if (game.week == week && isGameOf(game, team, season)) return s;
+std::optional<int> gameSlot(const SeasonShape& shape, const std::vector<GameRecord>& games,
+                            int team, int week, Season season) {
+  for (std::size_t s = 0; s < games.size(); ++s) {
+    const GameRecord& game = games[s];
+    if (game.week == week && isGameOf(shape, game, team, season)) return static_cast<int>(s);
   }
   return std::nullopt;
 }
 
-std::optional<int> postGameOf(const DataFile& post, int team, int week) {
-  const PostRound* round = postRound(week);
+std::optional<int> postGameOf(const SeasonShape& shape, const SeasonLayout& layout,
+                              const DataFile& post, int team, int week) {
+  const PostSeasonRound* round = roundOf(shape, week);
   if (round == nullptr) return std::nullopt;
-  for (int g = round->firstGame; g < round->firstGame + round->gameCount; ++g) {
-    if (isPostGameOf(readPostGame(post, g), team)) return g;
+  int first = firstPostGame(shape, week);
+  for (int g = first; g < first + static_cast<int>(round->gameTitles.size()); ++g) {
+    if (isPostGameOf(shape, readPostGame(layout, post, g), team)) return g;
   }
   return std::nullopt;
 }

@@ -1,6 +1,6 @@
 // The season list stays on screen while teams are shown; the team list closes
-// before each window opens. Last season's week dates are read from its file each
-// time a window is shown; this season's come from the run's week-date table.
+// before each window opens. The classic files' last season has its week dates read
+// from its file each time a window is shown; the other dates come from the shape.
 #include "entry/team_schedule_view.h"
 
 #include <string>
@@ -10,9 +10,9 @@
 #include "entry/team_games.h"
 #include "entry/team_list.h"
 #include "model/results.h"
-#include "season/file_layout.h"
 #include "season/games.h"
 #include "season/season_files.h"
+#include "season/season_records.h"
 #include "text/dates.h"
 #include "text/number_text.h"
 #include "text/text_case.h"
@@ -54,18 +54,15 @@ struct ScheduleTally {
   int pointsFor = 0, pointsAgainst = 0;
 };
 
-constexpr std::size_t FILE_NAME_YEAR = 5;  // "SCHED94P.DAT", "ZEB1993.DAT"
-constexpr std::size_t YEAR_DIGITS = 2;
+Season seasonOf(int choice) {
+  return choice == LAST_SEASON_SCHEDULES ? Season::Last : Season::This;
+}
 
-struct SeasonSource {
-  Season season;
-  std::string year;  // the two digits of the year in the season file's name
-};
-
-SeasonSource sourceOf(int choice) {
-  Season season = choice == LAST_SEASON_SCHEDULES ? Season::Last : Season::This;
-  std::string file = season == Season::Last ? LAST_SEASON_FILE : SCHEDULE_FILE;
-  return {season, file.substr(FILE_NAME_YEAR, YEAR_DIGITS)};
+// The day the game was played: its own date, or else its week's.
+std::int32_t dateOf(const Context& ctx, const SeasonFile& file, const GameRecord& game) {
+  if (game.date == 0 && file.season == Season::Last && file.layout.format == SeasonFormat::Classic)
+    return readWeekDate(file.layout, file.season, file.file, game.week);
+  return gameDate(ctx.shape, file.season, game);
 }
 
 void countResult(Outcome outcome, int& wins, int& losses, int& ties) {
@@ -95,10 +92,10 @@ std::string gameLine(const Context& ctx, const GameRecord& game, int team, std::
          lineColumn(line, LINE_WIDTH) + "     " + letter;
 }
 
-void writeTitle(Context& ctx, const SeasonSource& source, int team) {
+void writeTitle(Context& ctx, Season season, int team) {
   std::string gap = FRAME_GAP_LEFT + std::string(TITLE_GAP_WIDTH, ' ') + FRAME_GAP_RIGHT;
   putTextAt(ctx.screen, gap, TITLE_ROW, TITLE_GAP_COLUMN, ctx.colours.box);
-  std::string title = std::string("19") + source.year + " Schedule For " +
+  std::string title = std::to_string(weeksOf(ctx.shape, season).year) + " Schedule For " +
                       trimmedRight(teamName(ctx.teamNames, team));
   int column = TITLE_CENTRE - static_cast<int>(title.size()) / 2;
   putTextAt(ctx.screen, title, TITLE_ROW, column, ctx.colours.box);
@@ -124,13 +121,10 @@ void writeSummary(Context& ctx, const ScheduleTally& t) {
             ATS_ROW, TOTALS_COLUMN, item);
 }
 
-WeekDateTable datesOf(const Context& ctx, const SeasonFile& file) {
-  return file.season == Season::This ? ctx.weekDates : readWeekDates(file);
-}
-
 // The list stays on screen after Enter; `covered` is what it covers.
 std::optional<int> chooseSeason(Context& ctx, SavedArea& covered) {
-  PickList list{.items = {"1994 Schedules", "1993 Schedules"},
+  PickList list{.items = {std::to_string(ctx.shape.thisSeason.year) + " Schedules",
+                          std::to_string(ctx.shape.lastSeason.year) + " Schedules"},
                 .choice = ctx.remembered.scheduleSeason};
   Rect area = placePickList(ctx, list, SEASON_LIST);
   covered = {area, saveRect(ctx.screen, area)};
@@ -153,21 +147,21 @@ std::string recordText(int won, int lost, int tied) {
 }
 
 void showSchedule(Context& ctx, int season) {
-  SeasonSource source = sourceOf(season);
+  Season shown = seasonOf(season);
   int team = ctx.currentTeam;
   openWindow(ctx, SCHEDULE_WINDOW);
-  writeTitle(ctx, source, team);
+  writeTitle(ctx, shown, team);
   writeHeadings(ctx);
   ScheduleTally tally;
   {
-    SeasonFile file = openSeasonForReading(source.season);
-    WeekDateTable dates = datesOf(ctx, file);
-    TeamBlock block = readTeamBlock(file, team);
-    for (int s = 0; s < SLOTS_PER_TEAM; ++s) {
-      const GameRecord& game = block[static_cast<std::size_t>(s)];
-      if (!isGameOf(game, team, source.season)) continue;
-      std::string line = gameLine(ctx, game, team, weekDate(dates, game.week), tally);
-      putTextAt(ctx.screen, line, FIRST_GAME_ROW + s, GAME_COLUMN, ctx.colours.item);
+    SeasonFile file = openSeasonForReading(ctx.layout, shown);
+    std::vector<GameRecord> games = readTeamGames(file, team);
+    for (std::size_t s = 0; s < games.size(); ++s) {
+      const GameRecord& game = games[s];
+      if (!isGameOf(ctx.shape, game, team, shown)) continue;
+      std::string line = gameLine(ctx, game, team, dateOf(ctx, file, game), tally);
+      putTextAt(ctx.screen, line, FIRST_GAME_ROW + static_cast<int>(s), GAME_COLUMN,
+                ctx.colours.item);
     }
   }
   writeSummary(ctx, tally);

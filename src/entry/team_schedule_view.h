@@ -1,4 +1,4 @@
-// One team's sixteen games of this season or of last season in a window: date,
+// One team's games of this season or of last season in a window: date,
 // opponent (in capitals when the game is at its ground), points for and against,
 // the line from the team's side and the result against it, with the won-lost-tied
 // record, the record against the line and the points totals. A game counts as

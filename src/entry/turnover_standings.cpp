@@ -1,8 +1,7 @@
-// TEAMS.DAT is read for the divisions when the list first returns; SCHED94P.DAT
-// is open while a window is built.
+// The divisions and their teams are the season's shape; this season's file is open
+// while a window is built.
 #include "entry/turnover_standings.h"
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -18,19 +17,6 @@
 
 namespace tallyhawk {
 namespace {
-
-struct Division {
-  const char* name;
-  int rows;  // team rows of its window
-};
-constexpr std::array<Division, DIVISION_COUNT> DIVISIONS = {{
-    {"American East", 5},
-    {"American Central", 4},
-    {"American West", 5},
-    {"National East", 5},
-    {"National Central", 5},
-    {"National West", 4},
-}};
 
 constexpr ListPlace DIVISION_LIST{.row = 5, .column = 34, .itemWidth = 16, .bottomRow = 12};
 
@@ -49,10 +35,10 @@ struct TurnoverTally {
   int givenAway = 0, takenAway = 0, games = 0;
 };
 
-TurnoverTally tallyOf(const SeasonFile& season, int team) {
+TurnoverTally tallyOf(const Context& ctx, const SeasonFile& season, int team) {
   TurnoverTally tally;
-  for (const GameRecord& game : readTeamBlock(season, team)) {
-    if (!isGameOf(game, team, Season::This) || !hasData(game)) continue;
+  for (const GameRecord& game : readTeamGames(season, team)) {
+    if (!isGameOf(ctx.shape, game, team, Season::This) || !hasData(game)) continue;
     TeamView own = ownView(game, team);
     tally.givenAway += own.turnovers;
     tally.takenAway += own.opponentTurnovers;
@@ -69,11 +55,19 @@ std::string standingsLine(const Context& ctx, int team, const TurnoverTally& t) 
          "     " + perGameAverage(t.takenAway, t.games);
 }
 
-void showDivision(Context& ctx, const Divisions& divisions, int division) {
-  const Division& shown = DIVISIONS[static_cast<std::size_t>(division - 1)];
-  Rect window{WINDOW_TOP, WINDOW_LEFT, FIRST_TEAM_ROW + shown.rows, WINDOW_RIGHT};
+// A classic division's window has the rows the described league gives it; a shaped
+// season's, one for each of its teams.
+int teamRows(const Context& ctx, int division) {
+  if (ctx.layout.format == SeasonFormat::Classic) return classicDivisionSize(division);
+  return static_cast<int>(divisionTeams(ctx.shape, division).size());
+}
+
+void showDivision(Context& ctx, int division) {
+  const LeagueDivision& shown = ctx.shape.divisions[static_cast<std::size_t>(division - 1)];
+  int rows = teamRows(ctx, division);
+  Rect window{WINDOW_TOP, WINDOW_LEFT, FIRST_TEAM_ROW + rows, WINDOW_RIGHT};
   openWindow(ctx, window);
-  std::string title = std::string(shown.name) + " Conference";
+  std::string title = shown.name + " Conference";
   int titleColumn = TITLE_CENTRE - static_cast<int>(title.size()) / 2;
   putTextAt(ctx.screen, title, TITLE_ROW, titleColumn, ctx.colours.item);
   putTextAt(ctx.screen, "Team            GA  TA   +/-  Gms   Avg GA   Avg TA", HEADING_ROW,
@@ -81,11 +75,11 @@ void showDivision(Context& ctx, const Divisions& divisions, int division) {
   putTextAt(ctx.screen, "----            --  --   ---  ---   ------   ------", HEADING_ROW + 1,
             TEXT_COLUMN, ctx.colours.item);
   {
-    SeasonFile season = openSeasonForReading(Season::This);
+    SeasonFile season = openSeasonForReading(ctx.layout, Season::This);
     int row = FIRST_TEAM_ROW;
-    for (int t = 1; t <= TEAM_COUNT && row < FIRST_TEAM_ROW + shown.rows; ++t) {
-      if (divisions[static_cast<std::size_t>(t - 1)] != division) continue;
-      putTextAt(ctx.screen, standingsLine(ctx, t, tallyOf(season, t)), row++, TEXT_COLUMN,
+    for (int t : divisionTeams(ctx.shape, division)) {
+      if (row >= FIRST_TEAM_ROW + rows) break;
+      putTextAt(ctx.screen, standingsLine(ctx, t, tallyOf(ctx, season, t)), row++, TEXT_COLUMN,
                 ctx.colours.bar);
     }
   }
@@ -95,8 +89,8 @@ void showDivision(Context& ctx, const Divisions& divisions, int division) {
 
 std::optional<int> chooseDivision(Context& ctx) {
   PickList list{.choice = ctx.remembered.division};
-  for (const Division& d : DIVISIONS) list.items.push_back(d.name);
-  placePickList(ctx, list, DIVISION_LIST);
+  for (const LeagueDivision& d : ctx.shape.divisions) list.items.push_back(d.name);
+  placePickList(ctx, list, widenedFor(DIVISION_LIST, list.items));
   pollUntilChosen(ctx, list);
   closePickList(ctx, list);
   if (list.key != keys::Enter) return std::nullopt;
@@ -123,11 +117,7 @@ std::string perGameAverage(int count, int games) {
 }
 
 void turnoversCommand(Context& ctx) {
-  std::optional<Divisions> divisions;
-  while (std::optional<int> division = chooseDivision(ctx)) {
-    if (!divisions) divisions = readDivisions();
-    showDivision(ctx, *divisions, *division);
-  }
+  while (std::optional<int> division = chooseDivision(ctx)) showDivision(ctx, *division);
 }
 
 }  // namespace tallyhawk

@@ -2,6 +2,7 @@
 
 #include "entry/team_games.h"
 #include "season/games.h"
+#include "season/season_records.h"
 #include "text/text_case.h"
 
 namespace tallyhawk {
@@ -12,12 +13,13 @@ constexpr char BYE_MARK = '-';
 constexpr char ENTERED_MARK = '\xFB';  // √
 constexpr char MISSING_MARK = '\0';    // shown as a blank
 
-WeekEntry regularWeek(const TeamBlock& block, int team, int week) {
+WeekEntry regularWeek(const SeasonShape& shape, const std::vector<GameRecord>& games, int team,
+                      int week) {
   WeekEntry entry;
   entry.week = week;
-  if (auto slot = gameSlot(block, team, week, Season::This)) {
+  if (auto slot = gameSlot(shape, games, team, week, Season::This)) {
     entry.slot = *slot;
-    entry.game = block[static_cast<std::size_t>(*slot)];
+    entry.game = games[static_cast<std::size_t>(*slot)];
     entry.opponent = opponentOf(entry.game, team);
   }
   return entry;
@@ -25,16 +27,19 @@ WeekEntry regularWeek(const TeamBlock& block, int team, int week) {
 
 }  // namespace
 
-std::vector<WeekEntry> weekEntries(const TeamBlock& block, const DataFile* post, int team) {
+std::vector<WeekEntry> weekEntries(const SeasonShape& shape, const SeasonLayout& layout,
+                                   const std::vector<GameRecord>& games, const DataFile* post,
+                                   int team) {
   std::vector<WeekEntry> entries;
-  for (int w = 1; w <= REGULAR_WEEKS; ++w) entries.push_back(regularWeek(block, team, w));
+  for (int w = 1; w <= shape.thisSeason.regularWeeks; ++w)
+    entries.push_back(regularWeek(shape, games, team, w));
   if (post == nullptr) return entries;
-  for (int w = FIRST_POST_WEEK; w <= WEEK_COUNT; ++w) {
-    if (auto game = postGameOf(*post, team, w)) {
+  for (const PostSeasonRound& round : shape.rounds) {
+    if (auto game = postGameOf(shape, layout, *post, team, round.week)) {
       WeekEntry entry;
-      entry.week = w;
+      entry.week = round.week;
       entry.postGame = *game;
-      entry.game = readPostGame(*post, *game);
+      entry.game = readPostGame(layout, *post, *game);
       entry.opponent = opponentOf(entry.game, team);
       entries.push_back(entry);
     }

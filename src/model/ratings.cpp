@@ -16,8 +16,6 @@
 namespace tallyhawk {
 namespace {
 
-constexpr int FIRST_SLOT = 0;
-constexpr int LAST_SLOT = SLOTS_PER_TEAM - 1;
 constexpr int TURNOVER_EDGE_FACTOR = 4;
 constexpr int TURNOVER_WEIGHT_STEP = 9;
 constexpr double RATIO_STEPS = 3.0;
@@ -102,26 +100,28 @@ void addGame(TeamTotals& totals, const GameRecord& game, int team) {
   add16(totals.takeaways, v.opponentTurnovers);
 }
 
-// This season's games of weeks before `currentWeek`, from slot 15 down, until the
-// team has `gamesUsed` games.
+// This season's games of weeks before `currentWeek`, from the last slot down, until
+// the team has `gamesUsed` games.
 void gatherThisSeason(TeamTotals& totals, const SeasonFile& season, int team, int currentWeek,
                       int gamesUsed) {
-  for (int slot = LAST_SLOT; slot >= FIRST_SLOT; --slot) {
-    GameRecord game = readSlot(season, team, slot);
+  std::vector<GameRecord> games = readTeamGames(season, team);
+  for (auto game = games.rbegin(); game != games.rend(); ++game) {
     // Every game of an earlier week counts, entered or not; the current week's never.
-    if (game.week < currentWeek) addGame(totals, game, team);
+    if (game->week < currentWeek) addGame(totals, *game, team);
     if (totals.games >= gamesUsed) return;
   }
 }
 
-// Last season's final games, the last one first, until the team has `gamesUsed`.
+// Last season's final games, the last one first, until the team has `gamesUsed`;
+// however many games a team played last season.
 void topUpFromLastSeason(TeamTotals& totals, const SeasonFile& lastSeason, int team,
                          int gamesUsed) {
-  int missing = gamesUsed - totals.games;
-  int lowest = std::max(FIRST_SLOT, SLOTS_PER_TEAM - missing);
-  for (int slot = LAST_SLOT; slot >= lowest; --slot) {
-    addGame(totals, readSlot(lastSeason, team, slot), team);
-  }
+  std::vector<GameRecord> games = readTeamGames(lastSeason, team);
+  int missing = std::max(0, gamesUsed - totals.games);
+  auto taken = std::min(games.size(), static_cast<std::size_t>(missing));
+  for (auto game = games.rbegin(); game != games.rbegin() + static_cast<std::ptrdiff_t>(taken);
+       ++game)
+    addGame(totals, *game, team);
 }
 
 }  // namespace
@@ -164,11 +164,11 @@ MatchupTotals gatherMatchup(const SeasonFile& schedule, std::optional<SeasonFile
                             const RatingOptions& options, int homeTeam, int awayTeam) {
   const int gamesUsed = options.gamesUsed;
   MatchupTotals totals;
-  if (options.week < NEUTRAL_WEEK) totals.homeField = readHomeField(schedule, homeTeam);
+  if (options.week < options.neutralWeek) totals.homeField = readHomeField(schedule, homeTeam);
   gatherThisSeason(totals.home, schedule, homeTeam, options.week, gamesUsed);
   gatherThisSeason(totals.away, schedule, awayTeam, options.week, gamesUsed);
   if (options.lastYearStats && (totals.home.games < gamesUsed || totals.away.games < gamesUsed)) {
-    if (!lastSeason) lastSeason = openSeason(Season::Last);
+    if (!lastSeason) lastSeason = openSeason(schedule.layout, Season::Last);
     topUpFromLastSeason(totals.home, *lastSeason, homeTeam, gamesUsed);
     topUpFromLastSeason(totals.away, *lastSeason, awayTeam, gamesUsed);
   }

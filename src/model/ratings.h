@@ -42,9 +42,6 @@ struct MatchupRating {
   friend bool operator==(const MatchupRating&, const MatchupRating&) = default;
 };
 
-// The final is played on neutral ground: no home-field advantage from this week on.
-inline constexpr int NEUTRAL_WEEK = 21;
-
 // What a game is rated from: both teams' totals and the home-field advantage.
 struct MatchupTotals {
   TeamTotals home;
@@ -57,11 +54,15 @@ struct RatingOptions {
   int week = 1;                // the games before this week count
   int gamesUsed = 11;          // previousGamesUsed, 4-11
   bool lastYearStats = false;  // top up from last season's final games
+  // The final round's week (neutralWeek of the shape): it is played on neutral
+  // ground, so no home-field advantage counts from this week on.
+  int neutralWeek = 0;
 };
 
 // Gathers both teams' games from the schedule and reads the home team's advantage
-// (none in the final). Last season is opened into `lastSeason` only when the switch
-// is on and a team is short of games, and is kept there for the caller's next game.
+// (none in the final). Last season is opened into `lastSeason`, by the schedule's
+// layout, only when the switch is on and a team is short of games, and is kept there
+// for the caller's next game.
 MatchupTotals gatherMatchup(const SeasonFile& schedule, std::optional<SeasonFile>& lastSeason,
                             const RatingOptions& options, int homeTeam, int awayTeam);
 

@@ -26,8 +26,9 @@ const GameRecord& settlingCopy(const GameRecord& confirmed, const GameRecord& ot
 bool copiesDisagree(const GameRecord& one, const GameRecord& other);
 
 // The bet as this game settles it; nothing when the bet is not the game's to settle.
+// A bet naming a team outside the league's `teams` is no bet to judge.
 std::optional<BetRecord> settledBet(const BetRecord& bet, int week, int team,
-                                    const GameRecord& game);
+                                    const GameRecord& game, int teams);
 std::optional<PickRecord> settledPick(const PickRecord& pick, int week, int team,
                                       const GameRecord& game);
 

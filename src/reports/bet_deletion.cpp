@@ -43,7 +43,7 @@ Key answer(Context& ctx) {
 // the bet, and says so until a key or a click.
 bool deleteBet(Context& ctx, int record) {
   try {
-    DataFile bets = openBets();
+    DataFile bets = openBets(ctx.layout);
     BetRecord bet = readBet(bets, record);
     bet.betKind = BET_DELETED;
     writeBet(bets, record, bet);

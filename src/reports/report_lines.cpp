@@ -1,8 +1,6 @@
 #include "reports/report_lines.h"
 
 #include "season/season_files.h"
-#include "season/weeks.h"
-#include "text/dates.h"
 #include "text/number_format.h"
 #include "text/text_case.h"
 
@@ -114,9 +112,7 @@ std::string printingMessage(ReportKind kind) {
 }
 
 ReportLines reportFrame(const Context& ctx, ReportMode mode, ReportKind kind) {
-  std::int32_t date = weekDate(ctx.weekDates, ctx.currentWeek);
-  // A week without a date is named, as the current settings name it.
-  std::string dateText = date != 0 ? formatMonthDayYear(date) : postWeekName(ctx.currentWeek);
+  std::string dateText = weekDateText(ctx.shape, ctx.currentWeek);
   ReportLines report;
   report.lines.resize(FIRST_ROW_LINE + 1);
   report.rowBetRecord.resize(FIRST_ROW_LINE + 1);
@@ -129,19 +125,19 @@ ReportLines reportFrame(const Context& ctx, ReportMode mode, ReportKind kind) {
   return report;
 }
 
-bool betIsSound(const BetRecord& bet) {
+bool betIsSound(const BetRecord& bet, const TeamNames& names) {
   bool kind = bet.betKind == BET_SIDE || bet.betKind == BET_UNDER || bet.betKind == BET_OVER;
   bool result = bet.result >= BET_WON && bet.result <= BET_PUSH;
-  return kind && result && isTeam(bet.betTeam) && isTeam(bet.otherTeam);
+  return kind && result && isTeam(names, bet.betTeam) && isTeam(names, bet.otherTeam);
 }
 
-bool pickIsSound(const PickRecord& pick) {
+bool pickIsSound(const PickRecord& pick, const TeamNames& names) {
   bool kind = pick.pickKind == PICK_HOME || pick.pickKind == PICK_VISITORS;
-  return kind && isTeam(pick.pickTeam) && isTeam(pick.otherTeam);
+  return kind && isTeam(names, pick.pickTeam) && isTeam(names, pick.otherTeam);
 }
 
 std::string betRow(const BetRecord& bet, int record, const TeamNames& names) {
-  if (!betIsSound(bet)) return damagedRow("Bet Record ", record);
+  if (!betIsSound(bet, names)) return damagedRow("Bet Record ", record);
   // The home team in capitals: the bet-on team unless the bet is on the visitors.
   std::string betTeam = teamName(names, bet.betTeam);
   std::string otherTeam = teamName(names, bet.otherTeam);
@@ -161,7 +157,7 @@ std::string betRow(const BetRecord& bet, int record, const TeamNames& names) {
 }
 
 std::string pickRow(const PickRecord& pick, int record, const TeamNames& names) {
-  if (!pickIsSound(pick)) return damagedRow("Pick Record ", record);
+  if (!pickIsSound(pick, names)) return damagedRow("Pick Record ", record);
   std::string pickTeam = teamName(names, pick.pickTeam);
   std::string otherTeam = teamName(names, pick.otherTeam);
   if (pick.pickKind != PICK_VISITORS) {
@@ -176,13 +172,13 @@ std::string pickRow(const PickRecord& pick, int record, const TeamNames& names) 
 ReportLines betsReport(const Context& ctx, ReportMode mode) {
   ReportLines report = reportFrame(ctx, mode, ReportKind::Bets);
   setHeading(report, BETS_HEADING, BETS_UNDERLINE);
-  DataFile bets = openBetsForReading();
+  DataFile bets = openBetsForReading(ctx.layout);
   std::vector<BetRecord> all = readBets(bets);
   for (std::size_t i = 0; i < all.size(); ++i) {
     const BetRecord& bet = all[i];
     int r = recordOf(i);
     if (bet.week != ctx.currentWeek || bet.betKind == BET_DELETED) continue;
-    bool deletable = betIsSound(bet) && bet.result == BET_OPEN;
+    bool deletable = betIsSound(bet, ctx.teamNames) && bet.result == BET_OPEN;
     addRow(report, betRow(bet, r, ctx.teamNames), deletable ? r : 0);
   }
   if (beyondRecordNumbers(bets, BET_RECORD_SIZE)) addRow(report, unnumberedRow(bets), 0);
@@ -192,7 +188,7 @@ ReportLines betsReport(const Context& ctx, ReportMode mode) {
 ReportLines picksReport(const Context& ctx, ReportMode mode) {
   ReportLines report = reportFrame(ctx, mode, ReportKind::Picks);
   setHeading(report, PICKS_HEADING, PICKS_UNDERLINE);
-  DataFile picks = openPicksForReading();
+  DataFile picks = openPicksForReading(ctx.layout);
   std::vector<PickRecord> all = readPicks(picks);
   for (std::size_t i = 0; i < all.size(); ++i) {
     const PickRecord& pick = all[i];

@@ -45,10 +45,10 @@ ReportLines reportFrame(const Context& ctx, ReportMode mode, ReportKind kind);
 // files can hold shows as damaged instead: it is never shown as something it is not.
 std::string betRow(const BetRecord& bet, int record, const TeamNames& names);
 std::string pickRow(const PickRecord& pick, int record, const TeamNames& names);
-bool betIsSound(const BetRecord& bet);
-bool pickIsSound(const PickRecord& pick);
+bool betIsSound(const BetRecord& bet, const TeamNames& names);
+bool pickIsSound(const PickRecord& pick, const TeamNames& names);
 
-// The whole report of the current week, read from BETS94P.DAT or PICKS94P.DAT.
+// The whole report of the current week, read from the season's bets or picks file.
 ReportLines betsReport(const Context& ctx, ReportMode mode);
 ReportLines picksReport(const Context& ctx, ReportMode mode);
 

@@ -108,7 +108,8 @@ std::array<std::string, 10> yearToDateLines(const YearToDateSums& sums) {
 }
 
 void showYearToDate(Context& ctx, bool print) {
-  std::array<std::string, 10> lines = yearToDateLines(sumSettledBets(openBetsForReading()));
+  std::array<std::string, 10> lines =
+      yearToDateLines(sumSettledBets(openBetsForReading(ctx.layout)));
   if (print) {
     for (std::size_t m = FIRST_TABLE_LINE; m <= TOTAL_LINE; ++m) {
       lines[m] = std::string(PRINT_INDENT, ' ') + lines[m];

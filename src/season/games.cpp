@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "season/weeks.h"
-
 namespace tallyhawk {
 namespace {
 
@@ -11,18 +9,15 @@ constexpr float TENTHS_PER_POINT = 10.0f;  // homeLine is kept in tenths
 
 }  // namespace
 
-std::optional<int> findSlot(const TeamBlock& block, int week) {
-  for (int s = 0; s < SLOTS_PER_TEAM; ++s) {
-    if (block[static_cast<std::size_t>(s)].week == week) return s;
+std::optional<int> findSlot(const std::vector<GameRecord>& games, int week) {
+  for (std::size_t s = 0; s < games.size(); ++s) {
+    if (games[s].week == week) return static_cast<int>(s);
   }
   return std::nullopt;
 }
 
 std::optional<int> findSlot(const SeasonFile& season, int team, int week) {
-  for (int s = 0; s < slotsPerTeam(season.layout, season.season); ++s) {
-    if (readSlot(season, team, s).week == week) return s;
-  }
-  return std::nullopt;
+  return findSlot(readTeamGames(season, team), week);
 }
 
 float lineFor(const GameRecord& game, int team) {
@@ -42,9 +37,10 @@ TeamView ownView(const GameRecord& g, int team) {
 std::vector<WeekGame> weekGames(const SeasonFile& season, int week) {
   std::vector<WeekGame> games;
   for (int t = 1; t <= season.layout.teams; ++t) {
-    std::optional<int> slot = findSlot(season, t, week);
+    std::vector<GameRecord> teamGames = readTeamGames(season, t);
+    std::optional<int> slot = findSlot(teamGames, week);
     if (!slot) continue;
-    GameRecord game = readSlot(season, t, *slot);
+    const GameRecord& game = teamGames[static_cast<std::size_t>(*slot)];
     bool listed = std::any_of(games.begin(), games.end(), [&](const WeekGame& g) {
       return g.game.awayTeam == game.awayTeam && g.game.homeTeam == game.homeTeam;
     });
@@ -54,10 +50,6 @@ std::vector<WeekGame> weekGames(const SeasonFile& season, int week) {
     return a.game.awayTeam < b.game.awayTeam;
   });
   return games;
-}
-
-std::vector<WeekGame> postWeekGames(const DataFile& post, int week) {
-  return postWeekGames(classicShape(), classicLayout(), post, week);
 }
 
 std::vector<WeekGame> postWeekGames(const SeasonShape& shape, const SeasonLayout& layout,

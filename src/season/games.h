@@ -11,7 +11,7 @@ namespace tallyhawk {
 
 inline constexpr float NO_LINE_POINTS = 100.0f;  // NO_LINE in points, from either side
 
-std::optional<int> findSlot(const TeamBlock& block, int week);
+std::optional<int> findSlot(const std::vector<GameRecord>& games, int week);
 std::optional<int> findSlot(const SeasonFile& season, int team, int week);
 constexpr int opponentOf(const GameRecord& game, int team) {
   return game.awayTeam + game.homeTeam - team;
@@ -35,13 +35,12 @@ constexpr bool hasData(const GameRecord& game) {
 
 struct WeekGame {
   GameRecord game;
-  int postGame = 0;  // 1-11 in the post-season, 0 in a regular week
+  int postGame = 0;  // among the games of every round in the post-season, 0 in a regular week
 };
 // The week's games, each once, ordered by the visiting team's number; in the
-// post-season the week's post-season games in their order.
+// post-season the week's post-season games in their order, from the file the
+// layout keeps them in.
 std::vector<WeekGame> weekGames(const SeasonFile& season, int week);
-std::vector<WeekGame> postWeekGames(const DataFile& post, int week);
-// The same for a season of any shape, from the file its layout keeps them in.
 std::vector<WeekGame> postWeekGames(const SeasonShape& shape, const SeasonLayout& layout,
                                     const DataFile& file, int week);
 

@@ -9,6 +9,8 @@
 
 namespace tallyhawk {
 
+// The league of the classic files (classicShape()): their layout and the classic
+// shape are made from these counts; everything else follows the season's shape.
 inline constexpr int TEAM_COUNT = 28;
 inline constexpr int SLOTS_PER_TEAM = 16;
 inline constexpr int REGULAR_WEEKS = 17;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "text/dates.h"
-
 namespace tallyhawk {
 namespace {
 
@@ -38,14 +36,6 @@ int nextRecord(const DataFile& file, int recordLength) {
 
 }  // namespace
 
-SeasonFile openSeason(Season season) {
-  return openSeason(classicLayout(), season);
-}
-
-SeasonFile openSeasonForReading(Season season) {
-  return openSeasonForReading(classicLayout(), season);
-}
-
 SeasonFile openSeason(const SeasonLayout& layout, Season season) {
   if (season != Season::This) return openSeasonForReading(layout, season);
   return {season, DataFile(seasonFileName(layout, season), FileAccess::ReadWrite), layout};
@@ -55,22 +45,22 @@ SeasonFile openSeasonForReading(const SeasonLayout& layout, Season season) {
   return {season, DataFile(seasonFileName(layout, season), FileAccess::ReadOnly), layout};
 }
 
-DataFile openPostSeason() {
-  return DataFile(POST_SEASON_FILE, FileAccess::ReadWrite);
+DataFile openPostSeason(const SeasonLayout& layout) {
+  return DataFile(layout.postGames.file, FileAccess::ReadWrite);
 }
-DataFile openBets() {
-  return DataFile(BETS_FILE, FileAccess::ReadWriteCreate);
+DataFile openBets(const SeasonLayout& layout) {
+  return DataFile(layout.betsFile, FileAccess::ReadWriteCreate);
 }
-DataFile openPicks() {
-  return DataFile(PICKS_FILE, FileAccess::ReadWriteCreate);
+DataFile openPicks(const SeasonLayout& layout) {
+  return DataFile(layout.picksFile, FileAccess::ReadWriteCreate);
 }
-DataFile openBetsForReading() {
-  std::optional<DataFile> bets = DataFile::openIfPresent(BETS_FILE);
-  return bets ? std::move(*bets) : openBets();
+DataFile openBetsForReading(const SeasonLayout& layout) {
+  std::optional<DataFile> bets = DataFile::openIfPresent(layout.betsFile);
+  return bets ? std::move(*bets) : openBets(layout);
 }
-DataFile openPicksForReading() {
-  std::optional<DataFile> picks = DataFile::openIfPresent(PICKS_FILE);
-  return picks ? std::move(*picks) : openPicks();
+DataFile openPicksForReading(const SeasonLayout& layout) {
+  std::optional<DataFile> picks = DataFile::openIfPresent(layout.picksFile);
+  return picks ? std::move(*picks) : openPicks(layout);
 }
 DataFile openConfig() {
   return DataFile(CONFIG_FILE, FileAccess::ReadWriteCreate);
@@ -85,13 +75,6 @@ void writeSlot(SeasonFile& season, int team, int slot, const GameRecord& game) {
     writeGame(season.layout, season.season, season.file, team, slot, game);
 }
 
-TeamBlock readTeamBlock(const SeasonFile& season, int team) {
-  TeamBlock block{};
-  for (int s = 0; s < SLOTS_PER_TEAM; ++s)
-    block[static_cast<std::size_t>(s)] = readSlot(season, team, s);
-  return block;
-}
-
 std::vector<GameRecord> readTeamGames(const SeasonFile& season, int team) {
   return readTeamGames(season.layout, season.season, season.file, team);
 }
@@ -103,29 +86,6 @@ int readHomeField(const SeasonFile& season, int team) {
 
 void writeHomeField(SeasonFile& season, int team, int points) {
   if (season.season == Season::This) writeHomeField(season.layout, season.file, team, points);
-}
-
-WeekDateTable readWeekDates(const SeasonFile& season) {
-  WeekDateTable dates{};
-  if (season.layout.format != SeasonFormat::Classic) return dates;
-  int weeks = season.season == Season::This ? WEEK_COUNT : LAST_SEASON_WEEKS;
-  for (int w = 1; w <= weeks; ++w) {
-    std::int32_t date = readWeekDate(season.layout, season.season, season.file, w);
-    dates[static_cast<std::size_t>(w)] = sixDigitDate(date);
-  }
-  return dates;
-}
-
-std::string readPostTitle(const DataFile& post, int game) {
-  return readPostTitle(classicLayout(), post, game);
-}
-
-GameRecord readPostGame(const DataFile& post, int game) {
-  return readPostGame(classicLayout(), post, game);
-}
-
-void writePostGame(DataFile& post, int game, const GameRecord& record) {
-  writePostGame(classicLayout(), post, game, record);
 }
 
 int betCount(const DataFile& bets) {
@@ -178,22 +138,6 @@ void appendPick(DataFile& picks, const PickRecord& pick) {
 
 bool beyondRecordNumbers(const DataFile& file, int recordLength) {
   return file.recordCount(recordLength) > MOST_RECORDS;
-}
-
-TeamNames readTeamNames() {
-  DataFile teams(TEAMS_FILE, FileAccess::ReadOnly);
-  TeamNames names;
-  for (int t = 1; t <= TEAM_COUNT; ++t)
-    names[static_cast<std::size_t>(t - 1)] = readTeamName(classicLayout(), teams, t);
-  return names;
-}
-
-Divisions readDivisions() {
-  DataFile teams(TEAMS_FILE, FileAccess::ReadOnly);
-  Divisions divisions{};
-  for (int t = 1; t <= TEAM_COUNT; ++t)
-    divisions[static_cast<std::size_t>(t - 1)] = readDivision(classicLayout(), teams, t);
-  return divisions;
 }
 
 std::vector<HelpIndexEntry> readHelpIndex() {

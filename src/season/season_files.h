@@ -1,11 +1,11 @@
 // The record operations on the season files. Each command opens what it needs
-// (the open* functions), reads and writes whole records through these, and lets
-// the file close when it is done. Team numbers run 1-28, slots 0-15, weeks 1-21,
-// post-season games 1-11; an argument out of range reads a zero record and writes
-// nothing, so bad numbers from a damaged file never reach outside a record.
+// (the open* functions, through the season's layout), reads and writes whole
+// records through these, and lets the file close when it is done. Teams, slots,
+// weeks and post-season games are numbered as the layout has them; an argument out
+// of range reads a zero record and writes nothing, so bad numbers from a damaged
+// file never reach outside a record.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,12 +15,8 @@
 #include "season/records.h"
 #include "season/season_layout.h"
 #include "season/season_records.h"
-#include "season/teams.h"
-#include "season/weeks.h"
 
 namespace tallyhawk {
-
-using TeamBlock = std::array<GameRecord, SLOTS_PER_TEAM>;
 
 // One season's file and the layout it is read with: the classic files unless the
 // folder's shape says otherwise.
@@ -30,38 +26,28 @@ struct SeasonFile {
   SeasonLayout layout = classicLayout();
 };
 
-// This season is opened for reading and writing, last season for reading only.
-SeasonFile openSeason(Season season);
+// The season file the layout names: this season for reading and writing, last
+// season for reading only.
+SeasonFile openSeason(const SeasonLayout& layout, Season season);
 // Either season for reading only: for the commands that only show it, so a schedule
 // file that cannot be written still starts the system and shows its views.
-SeasonFile openSeasonForReading(Season season);
-// The same for the season file a layout names.
-SeasonFile openSeason(const SeasonLayout& layout, Season season);
 SeasonFile openSeasonForReading(const SeasonLayout& layout, Season season);
 // All of a team's games, as many as the layout gives a team.
 std::vector<GameRecord> readTeamGames(const SeasonFile& season, int team);
-DataFile openPostSeason();
-DataFile openBets();    // created empty when missing
-DataFile openPicks();   // created empty when missing
-DataFile openConfig();  // created empty when missing
+// The file that holds the post-season games: POST94.DAT, or a shaped season's GAMES.DAT.
+DataFile openPostSeason(const SeasonLayout& layout);
+DataFile openBets(const SeasonLayout& layout);   // created empty when missing
+DataFile openPicks(const SeasonLayout& layout);  // created empty when missing
+DataFile openConfig();                           // created empty when missing
 // Bets or picks for reading only, for the reports that only show them, so a file
 // that cannot be written is still shown; a missing one is created empty as above.
-DataFile openBetsForReading();
-DataFile openPicksForReading();
+DataFile openBetsForReading(const SeasonLayout& layout);
+DataFile openPicksForReading(const SeasonLayout& layout);
 
 GameRecord readSlot(const SeasonFile& season, int team, int slot);
 void writeSlot(SeasonFile& season, int team, int slot, const GameRecord& game);
-TeamBlock readTeamBlock(const SeasonFile& season, int team);
 int readHomeField(const SeasonFile& season, int team);
 void writeHomeField(SeasonFile& season, int team, int points);
-// This season's weeks 1-21 or last season's 1-18 into entries 1 on; entry 0 is left 0.
-// A classic season file only: a shaped season keeps its dates in its shape.
-WeekDateTable readWeekDates(const SeasonFile& season);
-
-std::string readPostTitle(const DataFile& post, int game);  // trailing blanks removed
-GameRecord readPostGame(const DataFile& post, int game);
-void writePostGame(DataFile& post, int game, const GameRecord& record);
-
 // Bets and picks are numbered in 16 bits: a file with more records than that is
 // damaged, and only the records these numbers reach are read. A file that holds them
 // all takes no more: appending to it is a DataFileError.
@@ -90,8 +76,6 @@ constexpr int recordOf(std::size_t i) {
 // 384 KB to read.
 inline constexpr long HELP_INDEX_MOST_ENTRIES = 65536;
 
-TeamNames readTeamNames();
-Divisions readDivisions();
 // The first entries of ZEB.IDX, up to HELP_INDEX_MOST_ENTRIES; a partial entry is dropped.
 std::vector<HelpIndexEntry> readHelpIndex();
 

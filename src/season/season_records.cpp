@@ -16,15 +16,22 @@ constexpr int HEADER_POST_GAMES_AT = 14;
 
 using GamesHeader = std::array<std::uint8_t, GAMES_HEADER_SIZE>;
 
+int gameSize(SeasonFormat format) {
+  return format == SeasonFormat::Classic ? GAME_RECORD_SIZE : SHAPED_GAME_RECORD_SIZE;
+}
+
+// The game record of the format that starts at `bytes`.
+GameRecord decodeGameIn(SeasonFormat format, const std::uint8_t* bytes) {
+  if (format == SeasonFormat::Classic)
+    return decodeGame(std::span<const std::uint8_t, GAME_RECORD_SIZE>(bytes, GAME_RECORD_SIZE));
+  return decodeShapedGame(
+      std::span<const std::uint8_t, SHAPED_GAME_RECORD_SIZE>(bytes, SHAPED_GAME_RECORD_SIZE));
+}
+
 GameRecord decodeGameAt(SeasonFormat format, const DataFile& file, long offset) {
-  if (format == SeasonFormat::Classic) {
-    GameBytes bytes{};
-    file.read(offset, bytes);
-    return decodeGame(bytes);
-  }
-  ShapedGameBytes bytes{};
-  file.read(offset, bytes);
-  return decodeShapedGame(bytes);
+  ShapedGameBytes bytes{};  // room for either record
+  file.read(offset, std::span(bytes.data(), static_cast<std::size_t>(gameSize(format))));
+  return decodeGameIn(format, bytes.data());
 }
 
 void encodeGameAt(SeasonFormat format, DataFile& file, long offset, const GameRecord& game) {
@@ -149,12 +156,18 @@ void writeGame(const SeasonLayout& layout, Season season, DataFile& file, int te
   if (place) encodeGameAt(layout.format, file, place->offset, game);
 }
 
+// A team's slots lie one after the other, so they are read in one go.
 std::vector<GameRecord> readTeamGames(const SeasonLayout& layout, Season season,
                                       const DataFile& file, int team) {
   std::vector<GameRecord> games;
-  if (team < 1 || team > layout.teams) return games;
-  for (int s = 0; s < slotsPerTeam(layout, season); ++s)
-    games.push_back(readGame(layout, season, file, team, s));
+  std::optional<RecordPlace> first = slotPlace(layout, season, team, 0);
+  if (!first) return games;
+  auto size = static_cast<std::size_t>(gameSize(layout.format));
+  std::vector<std::uint8_t> bytes(size * static_cast<std::size_t>(slotsPerTeam(layout, season)));
+  file.read(first->offset, bytes);
+  games.reserve(bytes.size() / size);
+  for (std::size_t at = 0; at < bytes.size(); at += size)
+    games.push_back(decodeGameIn(layout.format, bytes.data() + at));
   return games;
 }
 

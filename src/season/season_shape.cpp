@@ -16,15 +16,17 @@ constexpr int CLASSIC_YEAR = 1994;
 struct DivisionName {
   const char* name;
   const char* conference;
+  int size;
 };
 constexpr std::array<DivisionName, DIVISION_COUNT> CLASSIC_DIVISIONS = {{
-    {"American East", "American"},
-    {"American Central", "American"},
-    {"American West", "American"},
-    {"National East", "National"},
-    {"National Central", "National"},
-    {"National West", "National"},
+    {"American East", "American", 5},
+    {"American Central", "American", 4},
+    {"American West", "American", 5},
+    {"National East", "National", 5},
+    {"National Central", "National", 5},
+    {"National West", "National", 4},
 }};
+constexpr int FIRST_FOUR_DIGIT_SEASON = 2000;
 
 constexpr int TODAY_YEAR = 2026;
 constexpr int TODAY_TEAMS_PER_DIVISION = 4;
@@ -256,13 +258,21 @@ int firstPostGame(const SeasonShape& shape, int week) {
 }
 
 std::int32_t weekDate(const SeasonShape& shape, int week) {
-  const std::vector<std::int32_t>& dates = shape.thisSeason.weekDates;
+  return weekDate(shape, Season::This, week);
+}
+
+std::int32_t weekDate(const SeasonShape& shape, Season season, int week) {
+  const std::vector<std::int32_t>& dates = weeksOf(shape, season).weekDates;
   if (week < 1 || week > static_cast<int>(dates.size())) return 0;
   return dates[static_cast<std::size_t>(week - 1)];
 }
 
 std::int32_t gameDate(const SeasonShape& shape, const GameRecord& game) {
-  return game.date != 0 ? game.date : weekDate(shape, game.week);
+  return gameDate(shape, Season::This, game);
+}
+
+std::int32_t gameDate(const SeasonShape& shape, Season season, const GameRecord& game) {
+  return game.date != 0 ? game.date : weekDate(shape, season, game.week);
 }
 
 int currentWeekFor(const SeasonShape& shape, std::int32_t todayYyyymmdd) {
@@ -275,6 +285,32 @@ std::vector<int> divisionTeams(const SeasonShape& shape, int division) {
     if (team.division == division) teams.push_back(team.number);
   }
   return teams;
+}
+
+const SeasonWeeks& weeksOf(const SeasonShape& shape, Season season) {
+  return season == Season::This ? shape.thisSeason : shape.lastSeason;
+}
+
+int neutralWeek(const SeasonShape& shape) {
+  return shape.rounds.empty() ? weekCount(shape) + 1 : shape.rounds.back().week;
+}
+
+std::string dateWithYear(const SeasonShape& shape, std::int32_t yyyymmdd) {
+  if (shape.thisSeason.year < FIRST_FOUR_DIGIT_SEASON)
+    return formatMonthDayYear(sixDigitDate(yyyymmdd));
+  return formatFullDate(yyyymmdd);
+}
+
+std::string weekDateText(const SeasonShape& shape, int week) {
+  std::int32_t date = weekDate(shape, week);
+  if (date != 0) return dateWithYear(shape, date);
+  const PostSeasonRound* round = roundOf(shape, week);
+  return round ? round->name : "";
+}
+
+int classicDivisionSize(int division) {
+  if (division < 1 || division > DIVISION_COUNT) return 0;
+  return CLASSIC_DIVISIONS[static_cast<std::size_t>(division - 1)].size;
 }
 
 std::optional<std::string> shapeProblem(const SeasonShape& shape) {

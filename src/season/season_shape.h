@@ -92,11 +92,27 @@ const PostSeasonRound* roundOf(const SeasonShape& shape, int week);
 // 0 for another week.
 int firstPostGame(const SeasonShape& shape, int week);
 std::int32_t weekDate(const SeasonShape& shape, int week);  // 0 outside the season
+std::int32_t weekDate(const SeasonShape& shape, Season season, int week);
 // The day a game is played: its own date, or else its week's.
 std::int32_t gameDate(const SeasonShape& shape, const GameRecord& game);
+std::int32_t gameDate(const SeasonShape& shape, Season season, const GameRecord& game);
 // The first week but the last whose date is on or after today; the last week else.
 int currentWeekFor(const SeasonShape& shape, std::int32_t todayYyyymmdd);
 std::vector<int> divisionTeams(const SeasonShape& shape, int division);
+// The weeks of this season or last.
+const SeasonWeeks& weeksOf(const SeasonShape& shape, Season season);
+// The week from which the home-field advantage no longer counts: the final round's,
+// played on neutral ground; after the season when it has no rounds.
+int neutralWeek(const SeasonShape& shape);
+// A date as the screens show it with its year: "09/04/94" in a season of the 1900s,
+// as the classic screens always have, "09/13/2026" in one of the 2000s.
+std::string dateWithYear(const SeasonShape& shape, std::int32_t yyyymmdd);
+// A week's date with its year; for a week without a date, its round's name ("" for
+// a regular week).
+std::string weekDateText(const SeasonShape& shape, int week);
+// The teams a division of the classic league is made for, 1-6: its turnover
+// standings have a row for each, whatever TEAMS.DAT holds.
+int classicDivisionSize(int division);
 
 // "40 teams, not 2-64" when a count is out of its range.
 std::optional<std::string> countProblem(int count, int first, int last, const std::string& what);

@@ -11,7 +11,10 @@
 #include "season/data_file.h"
 #include "season/records.h"
 #include "season/season_files.h"
+#include "season/season_layout.h"
+#include "season/season_shape.h"
 #include "season/settings.h"
+#include "season/teams.h"
 #include "text/dates.h"
 #include "ui/display.h"
 #include "ui/menu_table.h"
@@ -37,8 +40,11 @@ struct Context : Display {
   bool colourDisplay = true;
   int currentTeam = 0;  // the team last chosen in a team list; 0 for none
   CalendarDate today;   // the date at start-up, four-digit year
-  TeamNames teamNames;
-  WeekDateTable weekDates{};  // entry 0 today as yymmdd, 1-21 this season's week dates
+  // The season the commands follow: its shape (teams, weeks, rounds, dates), where
+  // its records lie, and its team names as the columns show them.
+  SeasonShape shape = classicShape();
+  SeasonLayout layout = classicLayout();
+  TeamNames teamNames = teamNamesOf(shape);
   std::vector<HelpIndexEntry> helpIndex;
   std::optional<DataFile> config;  // CONFIG.DAT, held open from start-up to exit
 
@@ -46,5 +52,8 @@ struct Context : Display {
   RememberedChoices remembered;
   int reportsSinceFormFeed = 0;  // printed reports since the last form feed
 };
+
+// Makes the season of this shape and format the one the commands follow.
+void followSeason(Context& ctx, const SeasonShape& shape, SeasonFormat format);
 
 }  // namespace tallyhawk

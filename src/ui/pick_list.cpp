@@ -446,6 +446,12 @@ void runPickList(Display& display, PickList& list) {
   pollOnce(display, list);
 }
 
+ListPlace widenedFor(ListPlace place, const std::vector<std::string>& items) {
+  for (const std::string& item : items)
+    place.itemWidth = std::max(place.itemWidth, static_cast<int>(item.size()));
+  return place;
+}
+
 Rect placePickList(Display& display, PickList& list, const ListPlace& place) {
   list.itemWidth = place.itemWidth;
   list.bottomRow = place.bottomRow;

@@ -74,6 +74,10 @@ struct ListPlace {
   int bottomRow = 0;
 };
 
+// The place with its items as wide as the widest of `items`, never narrower than
+// the place gives them.
+ListPlace widenedFor(ListPlace place, const std::vector<std::string>& items);
+
 // Readies the list to open at the place when it is next polled: its width and
 // bottom row set, the cursor there and hidden. Answers the area the open list covers
 // with its shadow, which it saves and puts back.

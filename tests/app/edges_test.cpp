@@ -18,6 +18,7 @@
 #include "entry/turnover_standings.h"
 #include "season/byte_order.h"
 #include "season/file_layout.h"
+#include "support/folder_season.h"
 #include "support/season_fixture.h"
 #include "support/test_run.h"
 
@@ -153,7 +154,7 @@ TEST(Edges, AScheduleThatCannotBeWrittenStillStartsAndShowsItsViews) {
     TestRun run;
     run.console.keys("x");
     startUp(run.ctx, {});
-    EXPECT_EQ(run.ctx.weekDates[5], 941002);
+    EXPECT_EQ(testing::sixDigitWeekDate(run.ctx, 5), 941002);
     CloseWatch::Closes startUpCloses = watch.take();
     EXPECT_GE(startUpCloses.readOnly, 1) << "start-up reads the schedule";
     EXPECT_EQ(startUpCloses.writable, 0) << "start-up";

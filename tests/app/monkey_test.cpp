@@ -56,9 +56,9 @@ const Stream STREAMS[] = {
 // Every regular-season game from its home team's copy: a side bet on one team, a
 // totals bet and a pick, so that settling, deleting and rewriting find records.
 void writeBettingHistory() {
-  SeasonFile season = openSeason(Season::This);
-  DataFile bets = openBets();
-  DataFile picks = openPicks();
+  SeasonFile season = openSeason(classicLayout(), Season::This);
+  DataFile bets = openBets(classicLayout());
+  DataFile picks = openPicks(classicLayout());
   for (int team = 1; team <= TEAM_COUNT; ++team) {
     for (int slot = 0; slot < SLOTS_PER_TEAM; ++slot) {
       GameRecord g = readSlot(season, team, slot);

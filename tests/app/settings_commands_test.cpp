@@ -7,6 +7,7 @@
 #include "app/main_menu.h"
 #include "app/opening_screen.h"
 #include "season/season_files.h"
+#include "support/folder_season.h"
 #include "support/season_fixture.h"
 #include "support/test_run.h"
 #include "text/dates.h"
@@ -28,8 +29,8 @@ struct SettingsTest : ::testing::Test {
 
   void SetUp() override {
     ctx.colours = *schemeColours(3);
-    for (std::size_t w = 1; w <= 17; ++w) ctx.weekDates[w] = 940900 + static_cast<int>(w);
-    ctx.weekDates[5] = 941002;
+    for (int w = 1; w <= 17; ++w) testing::setSixDigitWeekDate(ctx, w, 940900 + w);
+    testing::setSixDigitWeekDate(ctx, 5, 941002);
     ctx.currentWeek = 9;
     buildMainMenu(ctx);
     paintWorkAreaAndBanner(ctx);
@@ -60,7 +61,7 @@ TEST_F(SettingsTest, CurrentSettingsShowsTheWeekTheVigorishAndTheGames) {
                  Case{21, 0, FLAG_ON, 45, 4, "Date Of Games...Super Bowl", "Week Number... 21",
                       "Vigorish...Auto  (4%)", "Previous Games Used... 4"}}) {
     ctx.currentWeek = c.week;
-    ctx.weekDates[static_cast<std::size_t>(c.week)] = c.date;
+    testing::setSixDigitWeekDate(ctx, c.week, c.date);
     ctx.settings.autoVigorish = c.autoVigorish;
     ctx.settings.autoVigRate = c.rate;
     ctx.settings.previousGamesUsed = c.games;
@@ -117,7 +118,8 @@ TEST_F(SettingsTest, TheWeekListShowsDatesAndThePostSeasonNames) {
   ASSERT_TRUE(waits(dateOfGamesCommand));
   EXPECT_EQ(run.row(21, 47, 8), "Con. Ch.");
   EXPECT_EQ(run.console.attrAt(21, 47), HIGHLIGHT);
-  EXPECT_EQ(run.row(14, 47, 8), formatMonthDayYear(ctx.weekDates[13])) << "weeks 13-20 shown";
+  EXPECT_EQ(run.row(14, 47, 8), formatMonthDayYear(testing::sixDigitWeekDate(ctx, 13)))
+      << "weeks 13-20 shown";
 }
 
 TEST_F(SettingsTest, AWeekBelowFourTurnsTheLastYearSwitchOnForGood) {

@@ -5,6 +5,8 @@
 #include "season/byte_order.h"
 #include "season/file_layout.h"
 #include "season/season_files.h"
+#include "season/season_records.h"
+#include "support/folder_season.h"
 #include "text/cp437.h"
 #include "ui/colour_scheme.h"
 
@@ -49,8 +51,7 @@ BoardTest::BoardTest() {
   folder.writeFile(BETS_FILE, {});  // as start-up leaves them
   folder.writeFile(PICKS_FILE, {});
   ctx.colours = *schemeColours(3);
-  ctx.teamNames = readTeamNames();
-  ctx.weekDates = readWeekDates(openSeason(Season::This));
+  followFolderSeason(ctx);
   ctx.currentWeek = 6;
   ctx.settings.autoVigorish = FLAG_ON;
   ctx.settings.autoVigRate = 100;
@@ -73,6 +74,7 @@ void BoardTest::setPostTitle(int game, const std::string& title) {
   text.resize(POST_TITLE_SIZE, ' ');
   std::copy(text.begin(), text.end(), file.begin() + postTitleOffset(game));
   folder.writeFile(POST_SEASON_FILE, file);
+  followFolderSeason(ctx);  // start-up reads the titles with the season's shape
 }
 
 void BoardTest::setPostGame(int game, int away, int home, std::int16_t homeLine) {
@@ -80,31 +82,31 @@ void BoardTest::setPostGame(int game, int away, int home, std::int16_t homeLine)
   record.awayTeam = int16(away);
   record.homeTeam = int16(home);
   record.homeLine = homeLine;
-  DataFile post = openPostSeason();
-  writePostGame(post, game, record);
+  DataFile post = openPostSeason(classicLayout());
+  writePostGame(classicLayout(), post, game, record);
 }
 
 void BoardTest::setHomeField(int team, int points) {
-  SeasonFile schedule = openSeason(Season::This);
+  SeasonFile schedule = openSeason(classicLayout(), Season::This);
   writeHomeField(schedule, team, points);
 }
 
 void BoardTest::writeBets(const std::vector<BetRecord>& records) {
-  DataFile file = openBets();
+  DataFile file = openBets(classicLayout());
   for (const BetRecord& bet : records) appendBet(file, bet);
 }
 
 void BoardTest::writePicks(const std::vector<PickRecord>& records) {
-  DataFile file = openPicks();
+  DataFile file = openPicks(classicLayout());
   for (const PickRecord& pick : records) appendPick(file, pick);
 }
 
 GameRecord BoardTest::slot(int team, int s) const {
-  return readSlot(openSeason(Season::This), team, s);
+  return readSlot(openSeason(classicLayout(), Season::This), team, s);
 }
 
 GameRecord BoardTest::postGame(int game) const {
-  return readPostGame(openPostSeason(), game);
+  return readPostGame(classicLayout(), openPostSeason(classicLayout()), game);
 }
 
 Bytes BoardTest::bytes(const std::string& file, long offset, long length) const {
@@ -116,7 +118,7 @@ Bytes BoardTest::bytes(const std::string& file, long offset, long length) const 
 std::vector<BetRecord> BoardTest::bets() const {
   std::vector<BetRecord> out;
   if (!folder.exists(BETS_FILE)) return out;
-  DataFile file = openBets();
+  DataFile file = openBets(classicLayout());
   for (int n = 1; n <= betCount(file); ++n) out.push_back(readBet(file, n));
   return out;
 }
@@ -124,7 +126,7 @@ std::vector<BetRecord> BoardTest::bets() const {
 std::vector<PickRecord> BoardTest::picks() const {
   std::vector<PickRecord> out;
   if (!folder.exists(PICKS_FILE)) return out;
-  DataFile file = openPicks();
+  DataFile file = openPicks(classicLayout());
   for (int n = 1; n <= pickCount(file); ++n) out.push_back(readPick(file, n));
   return out;
 }

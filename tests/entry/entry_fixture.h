@@ -11,6 +11,7 @@
 #include "season/file_layout.h"
 #include "season/records.h"
 #include "season/season_files.h"
+#include "support/folder_season.h"
 #include "support/season_fixture.h"
 #include "support/test_run.h"
 #include "ui/cells.h"
@@ -50,9 +51,7 @@ struct EntryTest : ::testing::Test {
   void restart() {
     session = std::make_unique<TestRun>();
     ctx().colours = *schemeColours(3);
-    ctx().teamNames = readTeamNames();
-    SeasonFile season = openSeason(Season::This);
-    ctx().weekDates = readWeekDates(season);
+    followFolderSeason(ctx());
     ctx().currentWeek = 2;
   }
   Context& ctx() { return session->ctx; }
@@ -63,7 +62,7 @@ struct EntryTest : ::testing::Test {
     folder.setSlot(game.homeTeam, homeSlot, game);
   }
   GameRecord slot(int team, int s) {
-    SeasonFile season = openSeason(Season::This);
+    SeasonFile season = openSeason(classicLayout(), Season::This);
     return readSlot(season, team, s);
   }
   void writeBets(const std::vector<BetRecord>& bets) {
@@ -75,7 +74,7 @@ struct EntryTest : ::testing::Test {
     folder.writeFile(BETS_FILE, bytes);
   }
   BetRecord bet(int n) {
-    DataFile bets = openBets();
+    DataFile bets = openBets(classicLayout());
     return readBet(bets, n);
   }
   // Runs the command until the script is used up; false when it returned first.

@@ -33,9 +33,9 @@ struct MissingDataTest : testing::EntryTest {
     folder.writeFile(POST_SEASON_FILE, post);
   }
   std::vector<int> missing(int week) {
-    SeasonFile season = openSeason(Season::This);
+    SeasonFile season = openSeason(classicLayout(), Season::This);
     DataFile post(POST_SEASON_FILE, FileAccess::ReadOnly);
-    return teamsMissingData(season, &post, week);
+    return teamsMissingData(ctx().shape, season, &post, week);
   }
 };
 

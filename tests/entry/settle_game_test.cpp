@@ -77,7 +77,7 @@ TEST(SettleGame, BetsAreJudgedFromTheFinalScoreOnEitherSide) {
   for (const Case& c : cases) {
     GameRecord game = finalScore(c.visitorPoints, c.hostPoints);
     for (int team : {VISITORS, HOSTS}) {
-      std::optional<BetRecord> settled = settledBet(c.bet, WEEK, team, game);
+      std::optional<BetRecord> settled = settledBet(c.bet, WEEK, team, game, TEAM_COUNT);
       ASSERT_TRUE(settled) << c.what;
       BetRecord expected = c.bet;
       expected.result = c.result;
@@ -101,7 +101,7 @@ TEST(SettleGame, OnlyTheGamesBetsAreItsToSettle) {
   BetRecord teamOutOfRange = sideBet(VISITORS, -35);
   teamOutOfRange.otherTeam = 40;
   for (const BetRecord& bet : {deleted, otherWeek, otherGame, unknownKind, teamOutOfRange}) {
-    EXPECT_FALSE(settledBet(bet, WEEK, VISITORS, game));
+    EXPECT_FALSE(settledBet(bet, WEEK, VISITORS, game, TEAM_COUNT));
   }
   PickRecord withdrawn{WEEK, PICK_WITHDRAWN, VISITORS, HOSTS, -35, 0, -1, 11, 0, 0};
   EXPECT_FALSE(settledPick(withdrawn, WEEK, VISITORS, game));
@@ -131,9 +131,9 @@ struct SettlementFiles : ::testing::Test {
     folder.writeFile(PICKS_FILE, pickBytes);
   }
   void settle(const GameRecord& game, int team) {
-    DataFile betFile = openBets();
-    DataFile pickFile = openPicks();
-    settleGame(betFile, pickFile, WEEK, team, game);
+    DataFile betFile = openBets(classicLayout());
+    DataFile pickFile = openPicks(classicLayout());
+    settleGame(betFile, pickFile, WEEK, team, game, TEAM_COUNT);
   }
   BetRecord betAt(int n) {
     std::vector<std::uint8_t> bytes = folder.readFile(BETS_FILE);

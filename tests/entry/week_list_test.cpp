@@ -107,19 +107,20 @@ TEST_F(WeekListTest, APostSeasonGameWithItsTeamsIsOfferedAfterWeekSeventeen) {
   console().keys("y");
   dataEntryCommand(ctx());
   DataFile postFile(POST_SEASON_FILE, FileAccess::ReadOnly);
-  EXPECT_EQ(readPostGame(postFile, 2), played(wildCard, {17, 110, 230, 3}, {24, 150, 200, 1}));
+  EXPECT_EQ(readPostGame(classicLayout(), postFile, 2),
+            played(wildCard, {17, 110, 230, 3}, {24, 150, 200, 1}));
   EXPECT_EQ(bet(1).result, BET_WON) << "the home side giving 2.5 won by 7";
   EXPECT_EQ(bet(2).result, BET_WON) << "41 points against 40.5";
 }
 
 TEST(WeekEntries, ASlotThatIsNoGameOfTheTeamGivesNoWeek) {
-  TeamBlock block{};
+  std::vector<GameRecord> block(SLOTS_PER_TEAM);
   block[0] = gameOf(1, 5, 6);   // names other teams
   block[1] = gameOf(2, 1, 29);  // an opponent outside the league
   block[2] = gameOf(18, 1, 2);  // not a week of this season
   block[3] = gameOf(3, 1, 0);   // no opponent
   block[4] = gameOf(4, 7, 1);
-  std::vector<WeekEntry> weeks = weekEntries(block, nullptr, 1);
+  std::vector<WeekEntry> weeks = weekEntries(classicShape(), classicLayout(), block, nullptr, 1);
   ASSERT_EQ(weeks.size(), 17u);
   for (int w : {1, 2, 3}) EXPECT_FALSE(hasGame(weeks[static_cast<std::size_t>(w - 1)])) << w;
   EXPECT_EQ(weeks[3].opponent, 7);

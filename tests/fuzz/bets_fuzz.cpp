@@ -39,13 +39,12 @@ void checkWeekSum(const DataFile& bets) {
 
 // A sound bet's row is 66 characters; any other is named damaged, never shown.
 void checkReport(const DataFile& bets) {
-  TeamNames names;
-  names.fill(std::string(TEAM_NAME_SIZE, 'N'));
+  TeamNames names(TEAM_COUNT, std::string(TEAM_NAME_SIZE, 'N'));
   for (int n = 1; n <= betCount(bets); ++n) {
     BetRecord bet = readBet(bets, n);
     std::string row = betRow(bet, n, names);
     bool damaged = row.find(" Is Damaged") != std::string::npos;
-    promise(damaged != betIsSound(bet), "a row is a bet or says the record is damaged");
+    promise(damaged != betIsSound(bet, names), "a row is a bet or says the record is damaged");
     promise(damaged || row.size() == 66, "a bet row is 66 characters");
   }
   for (const std::string& line : yearToDateLines(sumSettledBets(bets))) {
@@ -67,14 +66,15 @@ void checkSettlement(Bytes input) {
   game.homePoints = first.betTeamPoints;
   game.awayPoints = first.otherPoints;
   game.homeLine = first.lineTenths;
-  DataFile bets = openBets();
-  DataFile picks = openPicks();
-  settleGame(bets, picks, game.week, game.homeTeam, game);
+  DataFile bets = openBets(classicLayout());
+  DataFile picks = openPicks(classicLayout());
+  settleGame(bets, picks, game.week, game.homeTeam, game, TEAM_COUNT);
   promise(bets.length() == static_cast<long>(input.size()), "settling never grows the file");
   promise(picks.length() == 0, "no pick appears");
   for (std::size_t i = 0; i < before.size(); ++i) {
     int n = static_cast<int>(i) + 1;
-    std::optional<BetRecord> settled = settledBet(before[i], game.week, game.homeTeam, game);
+    std::optional<BetRecord> settled =
+        settledBet(before[i], game.week, game.homeTeam, game, TEAM_COUNT);
     promise(readBet(bets, n) == settled.value_or(before[i]), "only the game's bets change");
     if (settled) {
       promise(settled->result == BET_OPEN || settled->result == BET_WON ||

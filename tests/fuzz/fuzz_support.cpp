@@ -46,7 +46,7 @@ const TeamNames& minimalTeamNames() {
     for (int t = 1; t <= TEAM_COUNT; ++t) {
       std::string name = "Team " + std::to_string(t);
       name.resize(13, ' ');
-      made[static_cast<std::size_t>(t - 1)] = name;
+      made.push_back(name);
     }
     return made;
   }();

@@ -8,7 +8,10 @@
 #include "model/ratings.h"
 #include "season/games.h"
 #include "season/season_files.h"
+#include "season/season_records.h"
+#include "season/shape_file.h"
 #include "support/test_run.h"
+#include "text/dates.h"
 #include "ui/colour_scheme.h"
 
 namespace tallyhawk::fuzz {
@@ -19,8 +22,9 @@ constexpr long OPTIONS_CHOICE = 109;
 constexpr int LARGEST_DATE = 999999;
 
 void checkRecords(const SeasonFile& season, Bytes input) {
+  const SeasonShape shape = classicShape();
   for (int t = 1; t <= TEAM_COUNT; ++t) {
-    TeamBlock block = readTeamBlock(season, t);
+    std::vector<GameRecord> block = readTeamGames(season, t);
     for (int s = 0; s < SLOTS_PER_TEAM; ++s) {
       std::vector<std::uint8_t> bytes = bytesAt(input, slotOffset(Season::Last, t, s), 24);
       GameRecord expected =
@@ -29,23 +33,28 @@ void checkRecords(const SeasonFile& season, Bytes input) {
     }
     promise(readHomeField(season, t) == 0, "last season has no home-field records");
     for (int w = 1; w <= LAST_SEASON_WEEKS; ++w) {
-      if (auto slot = gameSlot(block, t, w, Season::Last)) {
+      if (auto slot = gameSlot(shape, block, t, w, Season::Last)) {
         const GameRecord& game = block[static_cast<std::size_t>(*slot)];
-        promise(game.week == w && isGameOf(game, t, Season::Last), "the week's slot is a game");
-        promise(isTeam(opponentOf(game, t)), "a game's opponent is one of the 28");
+        promise(game.week == w && isGameOf(shape, game, t, Season::Last),
+                "the week's slot is a game");
+        promise(isTeam(minimalTeamNames(), opponentOf(game, t)),
+                "a game's opponent is one of the 28");
       }
     }
   }
-  WeekDateTable dates = readWeekDates(season);
-  for (std::size_t w = 0; w < dates.size(); ++w) {
-    promise(dates[w] >= 0 && dates[w] <= LARGEST_DATE, "a six-digit date");
-    promise(w >= 1 && w <= LAST_SEASON_WEEKS ? true : dates[w] == 0, "only weeks 1-18 dated");
+  FolderShape folder = readSeasonShape(".");
+  promise(!folder.problem, "a classic folder is never refused for its records");
+  const std::vector<std::int32_t>& dates = folder.shape.lastSeason.weekDates;
+  promise(dates.size() == LAST_SEASON_WEEKS, "weeks 1-18 dated");
+  for (std::int32_t date : dates) {
+    promise(sixDigitDate(date) >= 0 && sixDigitDate(date) <= LARGEST_DATE, "a six-digit date");
+    promise(fullDate(sixDigitDate(date)) == date, "a whole date of six digits");
   }
 }
 
 // This season's schedule is the empty minimal one, so every game comes from last season.
 void checkTopUp(int team, int options) {
-  SeasonFile schedule = openSeasonForReading(Season::This);
+  SeasonFile schedule = openSeasonForReading(classicLayout(), Season::This);
   std::optional<SeasonFile> lastSeason;
   RatingOptions rating{1 + options % WEEK_COUNT, 4 + options % 8, true};
   MatchupTotals totals = gatherMatchup(schedule, lastSeason, rating, team, team % 28 + 1);
@@ -56,7 +65,8 @@ void checkTopUp(int team, int options) {
 void showSchedule(int team) {
   testing::TestRun run;
   run.ctx.colours = *schemeColours(3);
-  run.ctx.teamNames = minimalTeamNames();
+  FolderShape folder = readSeasonShape(".");
+  followSeason(run.ctx, folder.shape, folder.format);
   run.ctx.currentTeam = team;
   run.console.key(keys::Down).key(keys::Enter).key(keys::Enter);  // 1993, the team
   promise(run.runUntilWaiting([&] { teamSchedulesCommand(run.ctx); }), "the view waits");
@@ -72,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   folder();
   writeInput(LAST_SEASON_FILE, input);
   int team = 1 + choiceByte(input, TEAM_CHOICE) % TEAM_COUNT;
-  checkRecords(openSeasonForReading(Season::Last), input);
+  checkRecords(openSeasonForReading(classicLayout(), Season::Last), input);
   checkTopUp(team, choiceByte(input, OPTIONS_CHOICE));
   showSchedule(team);
   return 0;

@@ -33,12 +33,11 @@ void checkRecords(Bytes input) {
 
 // A sound pick's row is at most 66 characters; any other is named damaged.
 void checkReport(const std::vector<PickRecord>& records) {
-  TeamNames names;
-  names.fill(std::string(TEAM_NAME_SIZE, 'N'));
+  TeamNames names(TEAM_COUNT, std::string(TEAM_NAME_SIZE, 'N'));
   for (std::size_t i = 0; i < records.size(); ++i) {
     std::string row = pickRow(records[i], static_cast<int>(i) + 1, names);
     bool damaged = row.find(" Is Damaged") != std::string::npos;
-    promise(damaged != pickIsSound(records[i]), "a row is a pick or says it is damaged");
+    promise(damaged != pickIsSound(records[i], names), "a row is a pick or says it is damaged");
     promise(row.size() <= 66, "a pick row fits its report");
   }
 }
@@ -60,7 +59,7 @@ void checkFind(const PickRecord& game) {
 void checkRewrite(const PickRecord& first, long length) {
   std::vector<PickRecord> before = allPicks();
   PickedGame game{first.week, first.pickTeam, first.otherTeam, 3.5f, false, 11};
-  DataFile picks = openPicks();
+  DataFile picks = openPicks(classicLayout());
   int found = findPick(picks, game.week, game.homeTeam);
   recordPick(picks, SidePlay::Home, game);
   long whole = static_cast<long>(before.size()) * PICK_RECORD_SIZE;
@@ -81,9 +80,9 @@ void checkSettlement(const PickRecord& first, long length) {
   game.awayTeam = first.otherTeam;
   game.homePoints = first.pickPoints;
   game.awayPoints = first.otherPoints;
-  DataFile bets = openBets();
-  DataFile picks = openPicks();
-  settleGame(bets, picks, game.week, game.homeTeam, game);
+  DataFile bets = openBets(classicLayout());
+  DataFile picks = openPicks(classicLayout());
+  settleGame(bets, picks, game.week, game.homeTeam, game, TEAM_COUNT);
   promise(picks.length() == length && bets.length() == 0, "settling never grows a file");
   for (std::size_t i = 0; i < before.size(); ++i) {
     int n = static_cast<int>(i) + 1;

@@ -8,63 +8,78 @@
 #include "fuzz/fuzz_support.h"
 #include "season/games.h"
 #include "season/season_files.h"
-#include "season/weeks.h"
+#include "season/season_records.h"
 
 namespace tallyhawk::fuzz {
 namespace {
 
 void checkRecords(const DataFile& post, Bytes input) {
   for (int g = 1; g <= POST_GAME_COUNT; ++g) {
-    std::string title = readPostTitle(post, g);
+    std::string title = readPostTitle(classicLayout(), post, g);
     promise(title.size() <= POST_TITLE_SIZE, "a title is at most 24 characters");
     promise(title.empty() || (title.back() != ' ' && title.back() != '\0'),
             "a title has no trailing blanks");
     std::vector<std::uint8_t> bytes = bytesAt(input, postGameOffset(g), GAME_RECORD_SIZE);
-    promise(readPostGame(post, g) ==
+    promise(readPostGame(classicLayout(), post, g) ==
                 decodeGame(std::span<const std::uint8_t, GAME_RECORD_SIZE>(bytes.data(), 24)),
             "a post-season game is its 24 bytes");
   }
   for (int g : {0, 12, -1}) {
-    promise(readPostTitle(post, g).empty() && readPostGame(post, g) == GameRecord{},
+    promise(readPostTitle(classicLayout(), post, g).empty() &&
+                readPostGame(classicLayout(), post, g) == GameRecord{},
             "no post-season game outside 1-11");
   }
 }
 
+const SeasonShape& shape() {
+  static const SeasonShape classic = classicShape();
+  return classic;
+}
+
+int roundGames(int week) {
+  const PostSeasonRound* round = roundOf(shape(), week);
+  return round ? static_cast<int>(round->gameTitles.size()) : 0;
+}
+
 void checkRound(const DataFile& post, int week) {
-  const PostRound* round = postRound(week);
-  std::vector<WeekGame> games = postWeekGames(post, week);
-  promise(games.size() == static_cast<std::size_t>(round ? round->gameCount : 0),
-          "a round has its games");
-  for (const GameEntry& entry : postWeekEntries(post, minimalTeamNames(), week)) {
-    promise(
-        entry.postGame >= round->firstGame && entry.postGame < round->firstGame + round->gameCount,
-        "an entry is one of the round's games");
+  const TeamNames& names = minimalTeamNames();
+  std::vector<WeekGame> games = postWeekGames(shape(), classicLayout(), post, week);
+  promise(games.size() == static_cast<std::size_t>(roundGames(week)), "a round has its games");
+  int first = firstPostGame(shape(), week);
+  for (const GameEntry& entry : postWeekEntries(shape(), classicLayout(), post, names, week)) {
+    promise(entry.postGame >= first && entry.postGame < first + roundGames(week),
+            "an entry is one of the round's games");
     if (entry.teamsEntered) {
-      promise(isTeam(entry.awayTeam) && isTeam(entry.homeTeam), "entered teams are 1-28");
+      promise(isTeam(names, entry.awayTeam) && isTeam(names, entry.homeTeam),
+              "entered teams are 1-28");
     } else {
       promise(entry.awayTeam == 0 && entry.homeTeam == 0 && entry.text == entry.title,
               "a game without its teams is listed by its title");
     }
   }
-  SeasonFile season = openSeasonForReading(Season::This);
+  SeasonFile season = openSeasonForReading(classicLayout(), Season::This);
   int previous = 0;
-  for (int team : teamsMissingData(season, &post, week)) {
-    promise(isTeam(team) && team > previous, "missing data: teams 1-28 in order, once each");
+  for (int team : teamsMissingData(shape(), season, &post, week)) {
+    promise(isTeam(names, team) && team > previous, "missing data: teams 1-28 in order, once each");
     previous = team;
   }
 }
 
 void checkTeam(const DataFile& post, int team) {
   for (int week = FIRST_POST_WEEK; week <= WEEK_COUNT; ++week) {
-    if (std::optional<int> game = postGameOf(post, team, week)) {
-      promise(isPostGameOf(readPostGame(post, *game), team), "the team's game names the team");
-      promise(*game >= firstPostGame(week) && *game < firstPostGame(week) + postGameCount(week),
+    if (std::optional<int> game = postGameOf(shape(), classicLayout(), post, team, week)) {
+      promise(isPostGameOf(shape(), readPostGame(classicLayout(), post, *game), team),
+              "the team's game names the team");
+      int first = firstPostGame(shape(), week);
+      promise(*game >= first && *game < first + roundGames(week),
               "the team's game is of the round");
     }
   }
-  for (const WeekEntry& entry : weekEntries(TeamBlock{}, &post, team)) {
+  std::vector<GameRecord> noGames(SLOTS_PER_TEAM);
+  for (const WeekEntry& entry : weekEntries(shape(), classicLayout(), noGames, &post, team)) {
     if (entry.week < FIRST_POST_WEEK) continue;
-    promise(isTeam(entry.opponent), "a post-season week has an opponent from the 28");
+    promise(isTeam(minimalTeamNames(), entry.opponent),
+            "a post-season week has an opponent from the 28");
     promise(entry.postGame >= 1 && entry.postGame <= POST_GAME_COUNT, "and its game");
   }
 }

@@ -14,6 +14,8 @@
 #include "season/byte_order.h"
 #include "season/games.h"
 #include "season/season_files.h"
+#include "season/shape_file.h"
+#include "text/dates.h"
 
 namespace tallyhawk::fuzz {
 namespace {
@@ -23,9 +25,14 @@ constexpr long TEAM_CHOICE = 193;
 constexpr long OPTIONS_CHOICE = 194;
 constexpr int LARGEST_DATE = 999999;  // six digits
 
+const SeasonShape& shape() {
+  static const SeasonShape classic = classicShape();
+  return classic;
+}
+
 void checkRecords(const SeasonFile& season, Bytes input) {
   for (int t = 1; t <= TEAM_COUNT; ++t) {
-    TeamBlock block = readTeamBlock(season, t);
+    std::vector<GameRecord> block = readTeamGames(season, t);
     for (int s = 0; s < SLOTS_PER_TEAM; ++s) {
       std::vector<std::uint8_t> bytes = bytesAt(input, slotOffset(Season::This, t, s), 24);
       GameRecord expected = decodeGame(
@@ -41,9 +48,14 @@ void checkRecords(const SeasonFile& season, Bytes input) {
   }
   promise(readHomeField(season, 0) == 0 && readHomeField(season, 29) == 0,
           "no home field outside 1-28");
-  WeekDateTable dates = readWeekDates(season);
-  promise(dates[0] == 0, "entry 0 of the dates is left for today");
-  for (std::int32_t date : dates) promise(date >= 0 && date <= LARGEST_DATE, "a six-digit date");
+  FolderShape folder = readSeasonShape(".");
+  promise(!folder.problem, "a classic folder is never refused for its records");
+  const std::vector<std::int32_t>& dates = folder.shape.thisSeason.weekDates;
+  promise(dates.size() == WEEK_COUNT, "weeks 1-21 dated");
+  for (std::int32_t date : dates) {
+    promise(sixDigitDate(date) >= 0 && sixDigitDate(date) <= LARGEST_DATE, "a six-digit date");
+    promise(fullDate(sixDigitDate(date)) == date, "a whole date of six digits");
+  }
 }
 
 void checkWeek(const SeasonFile& season, int week) {
@@ -56,24 +68,28 @@ void checkWeek(const SeasonFile& season, int week) {
     promise(g.game.awayTeam >= lastAway, "ordered by the visiting team");
     lastAway = g.game.awayTeam;
   }
-  for (const GameEntry& entry : regularWeekEntries(season, minimalTeamNames(), week)) {
-    promise(isTeam(entry.awayTeam) && isTeam(entry.homeTeam), "the board lists teams 1-28 only");
+  const TeamNames& names = minimalTeamNames();
+  for (const GameEntry& entry : regularWeekEntries(season, names, week)) {
+    promise(isTeam(names, entry.awayTeam) && isTeam(names, entry.homeTeam),
+            "the board lists teams 1-28 only");
     promise(!entry.text.empty(), "a listed game has its text");
   }
   int previous = 0;
-  for (int team : teamsMissingData(season, nullptr, week)) {
-    promise(isTeam(team) && team > previous, "missing data: teams 1-28 in order, once each");
+  for (int team : teamsMissingData(shape(), season, nullptr, week)) {
+    promise(isTeam(names, team) && team > previous, "missing data: teams 1-28 in order, once each");
     previous = team;
   }
 }
 
 void checkWeekList(const SeasonFile& season, int team) {
-  std::vector<WeekEntry> entries = weekEntries(readTeamBlock(season, team), nullptr, team);
+  std::vector<WeekEntry> entries =
+      weekEntries(shape(), classicLayout(), readTeamGames(season, team), nullptr, team);
   promise(entries.size() == static_cast<std::size_t>(REGULAR_WEEKS), "17 weeks without post");
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const WeekEntry& e = entries[i];
     promise(e.week == static_cast<int>(i) + 1, "the weeks in order");
-    promise(e.opponent == 0 || isTeam(e.opponent), "an opponent is one of the 28");
+    promise(e.opponent == 0 || isTeam(minimalTeamNames(), e.opponent),
+            "an opponent is one of the 28");
     promise(e.opponent == 0 || (e.slot >= 0 && e.slot < SLOTS_PER_TEAM), "a game has its slot");
     promise(weekEntryText(e).size() == 5, "a week entry is five characters");
   }
@@ -82,16 +98,16 @@ void checkWeekList(const SeasonFile& season, int team) {
 }
 
 void checkRating(const SeasonFile& season, int week, int team, int options) {
-  RatingOptions rating{week, 4 + options % 8, (options & 8) != 0};
+  RatingOptions rating{week, 4 + options % 8, (options & 8) != 0, neutralWeek(shape())};
   int opponent = team % TEAM_COUNT + 1;
-  if (auto slot = gameSlot(readTeamBlock(season, team), team, week, Season::This)) {
+  if (auto slot = gameSlot(shape(), readTeamGames(season, team), team, week, Season::This)) {
     opponent = opponentOf(readSlot(season, team, *slot), team);
   }
   std::optional<SeasonFile> lastSeason;
   MatchupRating r = rateMatchup(season, lastSeason, rating, team, opponent);
   promise(r.homeGames >= 0 && r.homeGames <= rating.gamesUsed, "home games within those used");
   promise(r.awayGames >= 0 && r.awayGames <= rating.gamesUsed, "away games within those used");
-  int homeField = week < NEUTRAL_WEEK ? readHomeField(season, team) : 0;
+  int homeField = week < neutralWeek(shape()) ? readHomeField(season, team) : 0;
   promise(r.homeField == homeField, "the home team's own advantage, none in the final");
 }
 
@@ -104,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Bytes input(data, size);
   writeInput(SCHEDULE_FILE, input);
   writeInput(LAST_SEASON_FILE, input);
-  SeasonFile season = openSeasonForReading(Season::This);
+  SeasonFile season = openSeasonForReading(classicLayout(), Season::This);
   int week = 1 + choiceByte(input, WEEK_CHOICE) % WEEK_COUNT;
   int team = 1 + choiceByte(input, TEAM_CHOICE) % TEAM_COUNT;
   checkRecords(season, input);

@@ -6,6 +6,7 @@
 #include "fuzz/fuzz_support.h"
 #include "season/byte_order.h"
 #include "season/season_files.h"
+#include "season/shape_file.h"
 #include "support/test_run.h"
 #include "ui/colour_scheme.h"
 
@@ -15,7 +16,9 @@ namespace {
 constexpr long DIVISION_CHOICE = 56;  // in the unused bytes 56-77
 
 void checkNames(Bytes input) {
-  TeamNames names = readTeamNames();
+  FolderShape folder = readSeasonShape(".");
+  promise(!folder.problem, "a classic folder is never refused for its records");
+  TeamNames names = teamNamesOf(folder.shape);
   for (int t = 1; t <= TEAM_COUNT; ++t) {
     std::vector<std::uint8_t> bytes = bytesAt(input, teamNameOffset(t), TEAM_NAME_SIZE);
     std::replace(bytes.begin(), bytes.end(), std::uint8_t{0}, std::uint8_t{' '});
@@ -26,10 +29,9 @@ void checkNames(Bytes input) {
   for (int t : {-1, 0, 1, 28, 29, 32767}) {
     promise(teamName(names, t).size() == TEAM_NAME_SIZE, "every team name is 13 cells");
   }
-  Divisions divisions = readDivisions();
   for (int t = 1; t <= TEAM_COUNT; ++t) {
     std::vector<std::uint8_t> bytes = bytesAt(input, divisionOffset(t), 2);
-    promise(divisions[static_cast<std::size_t>(t - 1)] == getInt16(bytes.data()),
+    promise(folder.shape.teams[static_cast<std::size_t>(t - 1)].division == getInt16(bytes.data()),
             "a division is its two bytes");
   }
 }
@@ -37,7 +39,8 @@ void checkNames(Bytes input) {
 void showStandings(int division) {
   testing::TestRun run;
   run.ctx.colours = *schemeColours(3);
-  run.ctx.teamNames = readTeamNames();
+  FolderShape folder = readSeasonShape(".");
+  followSeason(run.ctx, folder.shape, folder.format);
   for (int i = 0; i < division; ++i) run.console.key(keys::Down);
   run.console.key(keys::Enter);
   promise(run.runUntilWaiting([&] { turnoversCommand(run.ctx); }), "the standings wait");

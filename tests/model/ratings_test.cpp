@@ -110,17 +110,19 @@ struct RatingRun {
   int currentWeek = 1;
   int previousGamesUsed = 11;
   bool lastYearStats = false;
-  RatingOptions options() const { return {currentWeek, previousGamesUsed, lastYearStats}; }
+  RatingOptions options() const {
+    return {currentWeek, previousGamesUsed, lastYearStats, neutralWeek(classicShape())};
+  }
 };
 
 MatchupTotals gatherMatchup(const RatingRun& run, int home, int away) {
-  SeasonFile schedule = openSeason(Season::This);
+  SeasonFile schedule = openSeason(classicLayout(), Season::This);
   std::optional<SeasonFile> lastSeason;
   return gatherMatchup(schedule, lastSeason, run.options(), home, away);
 }
 
 MatchupRating rateMatchup(const RatingRun& run, int home, int away) {
-  SeasonFile schedule = openSeason(Season::This);
+  SeasonFile schedule = openSeason(classicLayout(), Season::This);
   std::optional<SeasonFile> lastSeason;
   return rateMatchup(schedule, lastSeason, run.options(), home, away);
 }

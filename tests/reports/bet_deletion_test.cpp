@@ -61,7 +61,7 @@ TEST_F(BetDeletionTest, YesDeletesThatBetInItsRecordOnly) {
         EXPECT_EQ(after[i], original[i]) << "byte " << i;
       }
     }
-    EXPECT_EQ(readBet(openBets(), 7).betKind, BET_DELETED);
+    EXPECT_EQ(readBet(openBets(classicLayout()), 7).betKind, BET_DELETED);
     EXPECT_EQ(fresh.row(RECORD_7_ROW, 6, 69), std::string(69, ' ')) << "the row stays, blank";
     EXPECT_EQ(fresh.console.attrAt(RECORD_7_ROW, 4), fresh.ctx.colours.highlight)
         << "the bar stands on it";

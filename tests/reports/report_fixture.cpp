@@ -3,6 +3,7 @@
 #include "season/byte_order.h"
 #include "season/file_layout.h"
 #include "season/season_files.h"
+#include "support/folder_season.h"
 
 namespace tallyhawk::testing {
 namespace {
@@ -49,10 +50,10 @@ ReportSeason::ReportSeason(Context& ctx) {
 }
 
 void ReportSeason::prepare(Context& ctx) const {
-  ctx.teamNames = readTeamNames();
+  ctx.teamNames = classicTeamNames();
   ctx.colours = *schemeColours(3);
   ctx.currentWeek = REPORT_WEEK;
-  ctx.weekDates[REPORT_WEEK] = REPORT_WEEK_DATE;
+  setSixDigitWeekDate(ctx, REPORT_WEEK, REPORT_WEEK_DATE);
   ctx.helpTopic = 245;
 }
 

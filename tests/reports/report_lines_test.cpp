@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "reports/report_fixture.h"
+#include "support/folder_season.h"
 #include "support/test_run.h"
 
 namespace tallyhawk {
@@ -86,10 +87,10 @@ TEST_F(ReportLinesTest, AWeekWithoutRowsSaysSoAndAnUndatedWeekIsNamed) {
   EXPECT_TRUE(season.folder.exists("PICKS94P.DAT"));
 
   ctx.currentWeek = 18;
-  ctx.weekDates[18] = 0;
+  testing::setSixDigitWeekDate(ctx, 18, 0);
   EXPECT_EQ(betsReport(ctx, ReportMode::View).line(2),
             std::string(26, ' ') + "Bets For Weekend Of Wild Card");
-  ctx.weekDates[18] = 50109;
+  testing::setSixDigitWeekDate(ctx, 18, 50109);
   EXPECT_EQ(betsReport(ctx, ReportMode::View).line(2),
             std::string(26, ' ') + "Bets For Weekend Of 01/09/05")
       << "yymmdd padded to six digits";

@@ -17,7 +17,7 @@ struct YearToDateTest : ::testing::Test {
 
   std::array<std::string, 10> linesFor(const std::vector<BetRecord>& bets) {
     season.writeBets(bets);
-    return yearToDateLines(sumSettledBets(openBets()));
+    return yearToDateLines(sumSettledBets(openBets(classicLayout())));
   }
 };
 
@@ -92,7 +92,7 @@ TEST_F(YearToDateTest, RecordsWithAKindOrResultNoBetCanHaveOrNegativeMoneyAreLef
 TEST_F(YearToDateTest, OnScreenTheTableOnlyInAWindowUntilAKey) {
   season.writeBets(testing::fixtureBets());
   ASSERT_TRUE(run.runUntilWaiting([&] { showYearToDate(ctx, false); }));
-  std::array<std::string, 10> lines = yearToDateLines(sumSettledBets(openBets()));
+  std::array<std::string, 10> lines = yearToDateLines(sumSettledBets(openBets(classicLayout())));
   for (int row = 11; row <= 17; ++row) {
     const std::string& line = lines[static_cast<std::size_t>(row - 8)];
     EXPECT_EQ(run.row(row, 14, static_cast<int>(line.size())), line) << "row " << row;
@@ -115,7 +115,7 @@ TEST_F(YearToDateTest, PrintedTheTableFollowsTheTitleAfterOneEmptyLine) {
   runReport(ctx, ReportMode::Print, ReportKind::YtdBets);
   std::string expected = std::string(31, ' ') + "Tallyhawk\r\n" + std::string(26, ' ') +
                          "Year To Date Betting Results\r\n\r\n";
-  std::array<std::string, 10> lines = yearToDateLines(sumSettledBets(openBets()));
+  std::array<std::string, 10> lines = yearToDateLines(sumSettledBets(openBets(classicLayout())));
   for (std::size_t m = 3; m <= 9; ++m) expected += std::string(12, ' ') + lines[m] + "\r\n";
   EXPECT_EQ(run.console.printed, expected + "\f");
 }

@@ -88,13 +88,13 @@ TEST(DataFileOpening, TheUsersOwnLinksAreFollowedEvenWhenTheyLeadToNothingYet) {
   folder.writeFile("kept/bets", Bytes(22, 1));
   fs::create_symlink("kept/bets", folder.path() / "chain");
   fs::create_symlink("chain", folder.path() / BETS_FILE);  // a link to a link
-  EXPECT_EQ(betCount(openBets()), 1);
+  EXPECT_EQ(betCount(openBets(classicLayout())), 1);
   EXPECT_EQ(dataFileProblem(BETS_FILE), std::nullopt);
 
   fs::create_symlink("kept/picks", folder.path() / PICKS_FILE);  // to nothing yet
   EXPECT_EQ(dataFileProblem(PICKS_FILE), std::nullopt);
   {
-    DataFile picks = openPicks();
+    DataFile picks = openPicks(classicLayout());
     appendPick(picks, PickRecord{});
   }
   EXPECT_EQ(folder.readFile("kept/picks").size(), 20u) << "made where the user's link leads";
@@ -130,7 +130,7 @@ TEST(DataFileOpening, NewFilesGetTheUsualModeLessTheUmask) {
   for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}, mode_t{027}}) {
     SeasonFolder folder;
     Umask umask(mask);
-    openBets();
+    openBets(classicLayout());
     replaceFile(CONFIG_FILE, Bytes(10));
     EXPECT_EQ(modeOf(folder.path() / BETS_FILE), 0666 & ~mask) << std::oct << mask;
     EXPECT_EQ(modeOf(folder.path() / CONFIG_FILE), 0666 & ~mask) << std::oct << mask;

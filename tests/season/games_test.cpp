@@ -26,7 +26,7 @@ TEST(Games, ViewsLinesAndTheWeeksGamesOnce) {
   GameRecord other{3, 1, 0, 0, 0, 0, 9, 0, 0, 0, 0, NO_LINE};
   folder.setSlot(1, 2, other);
   folder.setSlot(9, 2, other);
-  SeasonFile season = openSeason(Season::This);
+  SeasonFile season = openSeason(classicLayout(), Season::This);
   std::vector<WeekGame> games = weekGames(season, 3);
   ASSERT_EQ(games.size(), 2u);
   EXPECT_EQ(games[0].game.awayTeam, 1) << "ordered by the visiting team";

@@ -33,7 +33,7 @@ TEST(RecordNumbers, OnlyTheNumberedRecordsOfALongFileAreReadAndNoneIsAdded) {
       SeasonFolder folder;
       folder.writeFile(name, {});
       fs::resize_file(folder.path() / name, static_cast<std::uintmax_t>(c.bytes));
-      DataFile file = bets ? openBets() : openPicks();
+      DataFile file = bets ? openBets(classicLayout()) : openPicks(classicLayout());
       std::string what = std::string(name) + " of " + std::to_string(c.bytes) + " bytes";
       EXPECT_EQ(bets ? betCount(file) : pickCount(file), c.count) << what;
       EXPECT_EQ(bets ? readBets(file).size() : readPicks(file).size(),
@@ -56,8 +56,8 @@ TEST(RecordNumbers, OnlyTheNumberedRecordsOfALongFileAreReadAndNoneIsAdded) {
 
 TEST(RecordNumbers, ReadingThemAllGivesWhatReadingEachGives) {
   SeasonFolder folder;
-  DataFile bets = openBets();
-  DataFile picks = openPicks();
+  DataFile bets = openBets(classicLayout());
+  DataFile picks = openPicks(classicLayout());
   for (std::int16_t n = 1; n <= 300; ++n) {
     appendBet(bets, {n, BET_SIDE, BET_OPEN, 1, 0, 2, 0, -1, static_cast<std::int16_t>(-n), n, 100});
     appendPick(picks, {n, PICK_HOME, 1, 2, n, 0, -1, 11, 0, static_cast<std::int16_t>(n * 7)});

@@ -19,7 +19,8 @@
 #include "season/games.h"
 #include "season/records.h"
 #include "season/season_files.h"
-#include "season/teams.h"
+#include "season/season_records.h"
+#include "text/dates.h"
 
 namespace tallyhawk {
 namespace {
@@ -76,12 +77,21 @@ TEST(SampleSeason, LeagueHasSixDivisionsOfTheStandingsSizes) {
   EXPECT_EQ(names.size(), static_cast<std::size_t>(TEAM_COUNT));
 }
 
+// A season file's week dates as it stores them, yymmdd, entry 0 left 0.
+std::vector<std::int32_t> sixDigitDates(const SeasonFile& season, int weeks) {
+  std::vector<std::int32_t> dates(static_cast<std::size_t>(weeks) + 1, 0);
+  for (int w = 1; w <= weeks; ++w)
+    dates[static_cast<std::size_t>(w)] =
+        sixDigitDate(readWeekDate(season.layout, season.season, season.file, w));
+  return dates;
+}
+
 // Each team: 16 games in week order with one game a week, 8 at home and 8 away,
 // the opponent holding the same record for that week.
 void checkTeamBlocks(const SeasonFile& season, int weeks) {
-  std::vector<TeamBlock> blocks(TEAM_COUNT + 1);
+  std::vector<std::vector<GameRecord>> blocks(TEAM_COUNT + 1);
   for (int t = 1; t <= TEAM_COUNT; ++t)
-    blocks[static_cast<std::size_t>(t)] = readTeamBlock(season, t);
+    blocks[static_cast<std::size_t>(t)] = readTeamGames(season, t);
   for (int t = 1; t <= TEAM_COUNT; ++t) {
     int homeGames = 0, previousWeek = 0;
     for (const GameRecord& game : blocks[static_cast<std::size_t>(t)]) {
@@ -92,7 +102,7 @@ void checkTeamBlocks(const SeasonFile& season, int weeks) {
       homeGames += game.homeTeam == t;
       int opponent = opponentOf(game, t);
       ASSERT_TRUE(opponent >= 1 && opponent <= TEAM_COUNT && opponent != t) << "team " << t;
-      const TeamBlock& other = blocks[static_cast<std::size_t>(opponent)];
+      const std::vector<GameRecord>& other = blocks[static_cast<std::size_t>(opponent)];
       std::optional<int> slot = findSlot(other, game.week);
       ASSERT_TRUE(slot.has_value()) << "team " << t << " week " << game.week;
       EXPECT_EQ(other[static_cast<std::size_t>(*slot)], game) << "team " << t;
@@ -107,7 +117,7 @@ TEST(SampleSeason, ThisSeasonIsAFullScheduleWithoutResults) {
   for (int t = 1; t <= TEAM_COUNT; ++t) {
     int homeField = readHomeField(season, t);
     EXPECT_TRUE(homeField >= 0 && homeField <= 9) << "team " << t;
-    for (GameRecord game : readTeamBlock(season, t)) {
+    for (GameRecord game : readTeamGames(season, t)) {
       EXPECT_EQ(game.homeLine, NO_LINE);
       GameRecord fixtureOnly{game.week, game.awayTeam, 0, 0, 0, 0, game.homeTeam, 0, 0, 0,
                              0,         NO_LINE};
@@ -117,12 +127,12 @@ TEST(SampleSeason, ThisSeasonIsAFullScheduleWithoutResults) {
 }
 
 TEST(SampleSeason, WeekDatesAreTheSeasonsSundays) {
-  WeekDateTable thisSeason = readWeekDates(openSample(Season::This));
+  std::vector<std::int32_t> thisSeason = sixDigitDates(openSample(Season::This), WEEK_COUNT);
   const std::int32_t expectedThis[] = {
       0,      940904, 940911, 940918, 940925, 941002, 941009, 941016, 941023, 941030, 941106,
       941113, 941120, 941127, 941204, 941211, 941218, 941225, 941231, 950108, 950115, 950129};
   EXPECT_TRUE(std::equal(thisSeason.begin(), thisSeason.end(), std::begin(expectedThis)));
-  WeekDateTable lastSeason = readWeekDates(openSample(Season::Last));
+  std::vector<std::int32_t> lastSeason = sixDigitDates(openSample(Season::Last), LAST_SEASON_WEEKS);
   const std::int32_t expectedLast[] = {0,      930905, 930912, 930919, 930926, 931003, 931010,
                                        931017, 931024, 931031, 931107, 931114, 931121, 931128,
                                        931205, 931212, 931219, 931226, 940102};
@@ -135,7 +145,7 @@ TEST(SampleSeason, LastSeasonHasPlausibleResultsAndLines) {
   auto inRange = [](int value, int low, int high) { return value >= low && value <= high; };
   int favouriteWins = 0, favouriteLosses = 0;
   for (int t = 1; t <= TEAM_COUNT; ++t) {
-    for (const GameRecord& g : readTeamBlock(season, t)) {
+    for (const GameRecord& g : readTeamGames(season, t)) {
       for (int points : {g.awayPoints, g.homePoints}) EXPECT_TRUE(inRange(points, 0, 50)) << points;
       for (int rush : {g.awayRushYards, g.homeRushYards})
         EXPECT_TRUE(inRange(rush, 40, 250)) << rush;
@@ -156,10 +166,10 @@ TEST(SampleSeason, PostSeasonHasElevenTitlesAndNoTeamsYet) {
   DataFile post((SEASON_DIR / POST_SEASON_FILE).string(), FileAccess::ReadOnly);
   std::set<std::string> titles;
   for (int g = 1; g <= POST_GAME_COUNT; ++g) {
-    std::string title = readPostTitle(post, g);
+    std::string title = readPostTitle(classicLayout(), post, g);
     EXPECT_FALSE(title.empty()) << "game " << g;
     titles.insert(title);
-    EXPECT_EQ(readPostGame(post, g), GameRecord{}) << "game " << g;
+    EXPECT_EQ(readPostGame(classicLayout(), post, g), GameRecord{}) << "game " << g;
   }
   EXPECT_EQ(titles.size(), static_cast<std::size_t>(POST_GAME_COUNT));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "season/byte_order.h"
+#include "season/season_records.h"
 #include "season/settings.h"
 #include "support/season_fixture.h"
 
@@ -28,27 +29,29 @@ TEST(SeasonFiles, SlotsHomeFieldAndDatesRoundTripThroughTheFile) {
   folder.writeMinimalSeason(940904);
   GameRecord game{17, 5, 21, 120, 230, 2, 28, 24, 140, 210, 1, -35};
   {
-    SeasonFile season = openSeason(Season::This);
+    SeasonFile season = openSeason(classicLayout(), Season::This);
     writeSlot(season, 28, 15, game);
     writeHomeField(season, 7, 3);
     writeSlot(season, 29, 0, game);  // out of range: nothing written
     writeSlot(season, 1, 16, game);
   }
-  SeasonFile season = openSeason(Season::This);
+  SeasonFile season = openSeason(classicLayout(), Season::This);
   EXPECT_EQ(readSlot(season, 28, 15), game);
   EXPECT_EQ(readHomeField(season, 7), 3);
   EXPECT_EQ(readSlot(season, 0, 0), GameRecord{});
   EXPECT_EQ(folder.readFile(SCHEDULE_FILE).size(), 11040u);
-  WeekDateTable dates = readWeekDates(season);
-  EXPECT_EQ(dates[1], 940904);
-  EXPECT_EQ(dates[5], 941002);
-  EXPECT_EQ(dates[0], 0);
+  auto date = [&](int week) {
+    return readWeekDate(classicLayout(), Season::This, season.file, week);
+  };
+  EXPECT_EQ(date(1), 19940904);
+  EXPECT_EQ(date(5), 19941002);
+  EXPECT_EQ(date(0), 0);
 }
 
 TEST(SeasonFiles, ReadsPastTheEndGiveZeros) {
   SeasonFolder folder;
   folder.writeFile(SCHEDULE_FILE, std::vector<std::uint8_t>(300, 0xFF));  // truncated
-  SeasonFile season = openSeason(Season::This);
+  SeasonFile season = openSeason(classicLayout(), Season::This);
   GameRecord first = readSlot(season, 1, 0);  // bytes 288-311, half of them present
   EXPECT_EQ(first.week, -1);
   EXPECT_EQ(first.homeLine, 0);
@@ -57,7 +60,7 @@ TEST(SeasonFiles, ReadsPastTheEndGiveZeros) {
 
 TEST(BetsAndPicks, AppendAfterTheLastRecordIgnoringAPartialOne) {
   SeasonFolder folder;
-  DataFile bets = openBets();
+  DataFile bets = openBets(classicLayout());
   EXPECT_TRUE(folder.exists(BETS_FILE)) << "created empty when missing";
   EXPECT_EQ(betCount(bets), 0);
   BetRecord bet{3, BET_SIDE, BET_OPEN, 9, 0, 4, 0, -1, -35, 100, 100};
@@ -71,7 +74,7 @@ TEST(BetsAndPicks, AppendAfterTheLastRecordIgnoringAPartialOne) {
   EXPECT_EQ(readBet(bets, 1).betKind, BET_DELETED);
   EXPECT_EQ(readBet(bets, 3), bet);
 
-  DataFile picks = openPicks();
+  DataFile picks = openPicks(classicLayout());
   folder.writeFile(PICKS_FILE, std::vector<std::uint8_t>(45));  // two records and a part
   EXPECT_EQ(pickCount(picks), 2);
   PickRecord pick{4, PICK_VISITORS, 4, 9, 35, 0, -1, 11, 0, 0};
@@ -111,10 +114,10 @@ TEST(Settings, AnyVigorishRateFromZeroToAHundredIsKept) {
 TEST(TeamsAndHelp, NamesKeepTheirBlanksAndTheIndexDropsAPartialEntry) {
   SeasonFolder folder;
   folder.writeMinimalSeason();
-  TeamNames names = readTeamNames();
-  EXPECT_EQ(names[0], "Team 1       ");
-  EXPECT_EQ(names[27].size(), 13u);
-  EXPECT_EQ(readDivisions()[6], 1);
+  DataFile teams(TEAMS_FILE, FileAccess::ReadOnly);
+  EXPECT_EQ(readTeamName(classicLayout(), teams, 1), "Team 1       ");
+  EXPECT_EQ(readTeamName(classicLayout(), teams, 28).size(), 13u);
+  EXPECT_EQ(readDivision(classicLayout(), teams, 7), 1);
 
   std::vector<std::uint8_t> index(605);
   putInt16(index.data() + 4, 10);
@@ -157,19 +160,19 @@ TEST(SeasonFiles, TheReadingOpenReadsBothSeasonsAndRefusesWrites) {
   folder.setSlot(28, 2, game);
   folder.setSlot(28, 2, game, /*lastSeason=*/true);
   std::vector<std::uint8_t> before = folder.readFile(SCHEDULE_FILE);
-  SeasonFile schedule = openSeasonForReading(Season::This);
+  SeasonFile schedule = openSeasonForReading(classicLayout(), Season::This);
   EXPECT_EQ(readSlot(schedule, 28, 2), game);
-  EXPECT_EQ(readWeekDates(schedule)[5], 941002);
+  EXPECT_EQ(readWeekDate(classicLayout(), Season::This, schedule.file, 5), 19941002);
   EXPECT_THROW(writeSlot(schedule, 28, 2, GameRecord{}), DataFileError);
   EXPECT_THROW(writeHomeField(schedule, 1, 3), DataFileError);
   EXPECT_EQ(folder.readFile(SCHEDULE_FILE), before);
-  EXPECT_EQ(readSlot(openSeasonForReading(Season::Last), 28, 2), game);
+  EXPECT_EQ(readSlot(openSeasonForReading(classicLayout(), Season::Last), 28, 2), game);
 }
 
 TEST(DataFile, AMissingFileIsAnErrorNamingIt) {
   SeasonFolder folder;
   try {
-    openSeason(Season::Last);
+    openSeason(classicLayout(), Season::Last);
     FAIL() << "no error";
   } catch (const DataFileError& error) {
     EXPECT_NE(std::string(error.what()).find("ZEB1993.DAT"), std::string::npos);

@@ -54,24 +54,25 @@ TEST(ShapeFile, AClassicFolderIsReadWithTheClassicShapeAndItsFilesData) {
   EXPECT_EQ(weekCount(shape), WEEK_COUNT);
   EXPECT_EQ(shape.thisSeason.year, 1994);
   EXPECT_EQ(shape.lastSeason.year, 1993);
-  TeamNames names = readTeamNames();
-  Divisions divisions = readDivisions();
+  DataFile teams(TEAMS_FILE, FileAccess::ReadOnly);
   for (int t = 1; t <= TEAM_COUNT; ++t) {
     const LeagueTeam& team = shape.teams[static_cast<std::size_t>(t - 1)];
     std::string padded = team.name;
     padded.resize(TEAM_NAME_SIZE, ' ');
-    EXPECT_EQ(padded, names[static_cast<std::size_t>(t - 1)]);
-    EXPECT_EQ(team.division, divisions[static_cast<std::size_t>(t - 1)]);
+    EXPECT_EQ(padded, readTeamName(classicLayout(), teams, t));
+    EXPECT_EQ(team.division, readDivision(classicLayout(), teams, t));
   }
   for (Season season : {Season::This, Season::Last}) {
-    WeekDateTable dates = readWeekDates(openSeasonForReading(season));
+    SeasonFile file = openSeasonForReading(classicLayout(), season);
     const SeasonWeeks& weeks = season == Season::This ? shape.thisSeason : shape.lastSeason;
     for (std::size_t w = 1; w <= weeks.weekDates.size(); ++w)
-      EXPECT_EQ(weeks.weekDates[w - 1], fullDate(dates[w])) << w;
+      EXPECT_EQ(weeks.weekDates[w - 1],
+                readWeekDate(classicLayout(), season, file.file, static_cast<int>(w)))
+          << w;
   }
-  DataFile post = openPostSeason();
-  EXPECT_EQ(shape.rounds[0].gameTitles[0], readPostTitle(post, 1));
-  EXPECT_EQ(shape.rounds[3].gameTitles[0], readPostTitle(post, 11));
+  DataFile post = openPostSeason(classicLayout());
+  EXPECT_EQ(shape.rounds[0].gameTitles[0], readPostTitle(classicLayout(), post, 1));
+  EXPECT_EQ(shape.rounds[3].gameTitles[0], readPostTitle(classicLayout(), post, 11));
   EXPECT_EQ(shape.rounds[3].week, 21);
 }
 

@@ -2,17 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include "season/season_shape.h"
 #include "text/dates.h"
 
 namespace tallyhawk {
 namespace {
 
+// The classic shape with this season's week dates given as the files store them.
+SeasonShape datedClassicShape(const std::vector<std::int32_t>& yymmdd) {
+  SeasonShape shape = classicShape();
+  for (std::size_t w = 0; w < yymmdd.size(); ++w)
+    shape.thisSeason.weekDates[w] = fullDate(yymmdd[w]);
+  return shape;
+}
+
 TEST(Weeks, CurrentWeekIsTheFirstWeekDatedOnOrAfterToday) {
-  WeekDateTable dates{};
-  std::int32_t d[] = {0,      940904, 940911, 940918, 940925, 941002, 941009, 941016,
-                      941023, 941030, 941106, 941113, 941120, 941127, 941204, 941211,
-                      941218, 941225, 941231, 950108, 950115, 950129};
-  std::copy(std::begin(d), std::end(d), dates.begin());
+  SeasonShape dates = datedClassicShape({940904, 940911, 940918, 940925, 941002, 941009, 941016,
+                                         941023, 941030, 941106, 941113, 941120, 941127, 941204,
+                                         941211, 941218, 941225, 941231, 950108, 950115, 950129});
   struct Case {
     std::int32_t today;
     int week;
@@ -24,10 +31,11 @@ TEST(Weeks, CurrentWeekIsTheFirstWeekDatedOnOrAfterToday) {
 }
 
 TEST(Weeks, SixDigitDatesOf2026FindTheirWeek) {
-  WeekDateTable dates{};
-  for (int w = 1; w <= WEEK_COUNT; ++w) dates[static_cast<std::size_t>(w)] = 260900 + w;
+  std::vector<std::int32_t> sixDigits;
+  for (int w = 1; w <= WEEK_COUNT; ++w) sixDigits.push_back(260900 + w);
   for (auto [w, d] : {std::pair{18u, 270110}, {19u, 270117}, {20u, 270124}, {21u, 270207}})
-    dates[w] = d;
+    sixDigits[w - 1] = d;
+  SeasonShape dates = datedClassicShape(sixDigits);
   EXPECT_EQ(currentWeekFor(dates, 20260801), 1);
   EXPECT_EQ(currentWeekFor(dates, 20260905), 5);
   EXPECT_EQ(currentWeekFor(dates, 20270110), 18);
@@ -45,12 +53,13 @@ TEST(Weeks, DateFormsAndPostSeasonNumbering) {
   struct Case {
     int week, first, count;
   };
+  SeasonShape shape = classicShape();
   for (Case c : {Case{18, 1, 4}, Case{19, 5, 4}, Case{20, 9, 2}, Case{21, 11, 1}}) {
-    EXPECT_EQ(firstPostGame(c.week), c.first);
-    EXPECT_EQ(postGameCount(c.week), c.count);
+    EXPECT_EQ(firstPostGame(shape, c.week), c.first);
+    EXPECT_EQ(roundOf(shape, c.week)->gameTitles.size(), static_cast<std::size_t>(c.count));
   }
-  EXPECT_STREQ(postWeekName(20), "Conf. Ch.");
-  EXPECT_STREQ(postWeekShortName(20), "Con. Ch.");
+  EXPECT_EQ(roundOf(shape, 20)->name, "Conf. Ch.");
+  EXPECT_EQ(roundOf(shape, 20)->shortName, "Con. Ch.");
 }
 
 }  // namespace
