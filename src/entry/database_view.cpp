@@ -6,6 +6,7 @@
 #include "entry/game_columns.h"
 #include "entry/team_games.h"
 #include "entry/team_list.h"
+#include "entry/team_rows.h"
 #include "season/games.h"
 #include "season/season_files.h"
 #include "text/dates.h"
@@ -13,6 +14,7 @@
 #include "ui/boxes.h"
 #include "ui/cells.h"
 #include "ui/input.h"
+#include "ui/scrolled_rows.h"
 #include "ui/windows.h"
 
 namespace tallyhawk {
@@ -25,6 +27,8 @@ constexpr int HEADING_ROW = 6;
 constexpr int HEADING_COLUMN = 9;
 constexpr int FIRST_GAME_ROW = 8;
 constexpr int GAME_COLUMN = 8;
+constexpr int GAME_ROWS = DATABASE_WINDOW.r2 - FIRST_GAME_ROW;
+constexpr int GAME_WIDTH = DATABASE_WINDOW.c2 - GAME_COLUMN;
 
 constexpr int LINE_WIDTH = 7;
 constexpr int SCORE_WIDTH = 10;
@@ -55,14 +59,13 @@ void showDatabase(Context& ctx, const SeasonFile& season, int team) {
             HEADING_ROW, HEADING_COLUMN, ctx.colours.item);
   putTextAt(ctx.screen, "----    --------     ------    -----     -------       -------",
             HEADING_ROW + 1, HEADING_COLUMN, ctx.colours.item);
-  std::vector<GameRecord> games = readTeamGames(season, team);
-  for (std::size_t s = 0; s < games.size(); ++s) {
-    const GameRecord& game = games[s];
-    if (!isGameOf(ctx.shape, game, team, Season::This)) continue;
-    putTextAt(ctx.screen, gameLine(ctx, game, team), FIRST_GAME_ROW + static_cast<int>(s),
-              GAME_COLUMN, ctx.colours.item);
-  }
-  waitForKeyOrClick(ctx);
+  std::vector<std::string> rows = teamRows(
+      ctx.shape, Season::This, team, readTeamGames(season, team), GAME_ROWS,
+      [&](const GameRecord& game) { return gameLine(ctx, game, team); },
+      [&](int week) { return weekDate(ctx.shape, week); });
+  showRowsUntilKey(ctx, rows,
+                   {FIRST_GAME_ROW, GAME_COLUMN, GAME_ROWS, GAME_WIDTH, DATABASE_WINDOW.c2,
+                    ctx.colours.item, ctx.colours.box});
   closeWindow(ctx, DATABASE_WINDOW);
 }
 

@@ -9,6 +9,7 @@
 #include "entry/game_columns.h"
 #include "entry/team_games.h"
 #include "entry/team_list.h"
+#include "entry/team_rows.h"
 #include "model/results.h"
 #include "season/games.h"
 #include "season/season_files.h"
@@ -20,6 +21,7 @@
 #include "ui/cells.h"
 #include "ui/input.h"
 #include "ui/pick_list.h"
+#include "ui/scrolled_rows.h"
 #include "ui/windows.h"
 
 namespace tallyhawk {
@@ -41,6 +43,8 @@ constexpr int HEADING_ROW = 6;
 constexpr int HEADING_COLUMN = 30;
 constexpr int FIRST_GAME_ROW = 8;
 constexpr int GAME_COLUMN = 29;
+constexpr int GAME_ROWS = SCHEDULE_WINDOW.r2 - FIRST_GAME_ROW;
+constexpr int GAME_WIDTH = SCHEDULE_WINDOW.c2 - GAME_COLUMN;
 
 constexpr int POINTS_WIDTH = 5;
 constexpr int LINE_WIDTH = 8;
@@ -58,11 +62,15 @@ Season seasonOf(int choice) {
   return choice == LAST_SEASON_SCHEDULES ? Season::Last : Season::This;
 }
 
+std::int32_t weekDateOf(const Context& ctx, const SeasonFile& file, int week) {
+  if (file.season == Season::Last && file.layout.format == SeasonFormat::Classic)
+    return readWeekDate(file.layout, file.season, file.file, week);
+  return weekDate(ctx.shape, file.season, week);
+}
+
 // The day the game was played: its own date, or else its week's.
 std::int32_t dateOf(const Context& ctx, const SeasonFile& file, const GameRecord& game) {
-  if (game.date == 0 && file.season == Season::Last && file.layout.format == SeasonFormat::Classic)
-    return readWeekDate(file.layout, file.season, file.file, game.week);
-  return gameDate(ctx.shape, file.season, game);
+  return game.date != 0 ? game.date : weekDateOf(ctx, file, game.week);
 }
 
 void countResult(Outcome outcome, int& wins, int& losses, int& ties) {
@@ -153,19 +161,20 @@ void showSchedule(Context& ctx, int season) {
   writeTitle(ctx, shown, team);
   writeHeadings(ctx);
   ScheduleTally tally;
+  std::vector<std::string> rows;
   {
     SeasonFile file = openSeasonForReading(ctx.layout, shown);
-    std::vector<GameRecord> games = readTeamGames(file, team);
-    for (std::size_t s = 0; s < games.size(); ++s) {
-      const GameRecord& game = games[s];
-      if (!isGameOf(ctx.shape, game, team, shown)) continue;
-      std::string line = gameLine(ctx, game, team, dateOf(ctx, file, game), tally);
-      putTextAt(ctx.screen, line, FIRST_GAME_ROW + static_cast<int>(s), GAME_COLUMN,
-                ctx.colours.item);
-    }
+    rows = teamRows(
+        ctx.shape, shown, team, readTeamGames(file, team), GAME_ROWS,
+        [&](const GameRecord& game) {
+          return gameLine(ctx, game, team, dateOf(ctx, file, game), tally);
+        },
+        [&](int week) { return weekDateOf(ctx, file, week); });
   }
   writeSummary(ctx, tally);
-  waitForKeyOrClick(ctx);
+  showRowsUntilKey(ctx, rows,
+                   {FIRST_GAME_ROW, GAME_COLUMN, GAME_ROWS, GAME_WIDTH, SCHEDULE_WINDOW.c2,
+                    ctx.colours.item, ctx.colours.box});
   closeWindow(ctx, SCHEDULE_WINDOW);
 }
 
