@@ -1,6 +1,7 @@
 #include "draft_results.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tallyhawk::sample {
@@ -105,8 +106,8 @@ GameRecord gameRecord(const Fixture& fixture, const SideStats& away, const SideS
 
 }  // namespace
 
-Strengths draftStrengths(DraftRandom& random) {
-  Strengths strengths{};
+Strengths draftStrengths(int teams, DraftRandom& random) {
+  Strengths strengths(static_cast<std::size_t>(teams));
   for (TeamStrength& team : strengths) {
     double power = random.unit() + random.unit() - 1;  // -1 to 1, most teams middling
     team = {aspect(power, random), aspect(power, random), aspect(power, random),

@@ -7,12 +7,11 @@
 // often as not.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "draft_random.h"
+#include "draft_schedule.h"
 #include "season/records.h"
-#include "season_sources.h"
 
 namespace tallyhawk::sample {
 
@@ -21,9 +20,9 @@ struct TeamStrength {
   double runDefence = 0, passDefence = 0;  // higher holds the other side to less
   double ballCare = 0;                     // higher gives the ball away less
 };
-using Strengths = std::array<TeamStrength, TEAM_COUNT>;  // team 1 first
+using Strengths = std::vector<TeamStrength>;  // team 1 first
 
-Strengths draftStrengths(DraftRandom& random);
+Strengths draftStrengths(int teams, DraftRandom& random);
 // A played game with its statistics and line.
 GameRecord playGame(const Fixture& fixture, const Strengths& strengths, DraftRandom& random);
 

@@ -8,12 +8,23 @@
 namespace tallyhawk::sample {
 namespace {
 
-constexpr int ROUNDS_PLAYED = SLOTS_PER_TEAM;
-constexpr int DONORS_PER_BYE_WEEK = 6;
 constexpr int GAMES_TAKEN_PER_DONOR = 2;
+constexpr int TEAMS_RESTING_IN_BYE_WEEK = 4;
 constexpr int DIVISION_SCORE = 3;
 constexpr int CONFERENCE_SCORE = 1;
-constexpr int CONFERENCE_DIVISIONS = 3;  // divisions 1-3 American, 4-6 National
+
+// The rounds that give up games to a bye week: each gives two, on four teams.
+int donorsPerByeWeek(const League& league) {
+  return (static_cast<int>(league.size()) - TEAMS_RESTING_IN_BYE_WEEK) /
+         (2 * GAMES_TAKEN_PER_DONOR);
+}
+
+// The divisions of the first conference: the first half.
+int conferenceDivisions(const League& league) {
+  int divisions = 0;
+  for (const LeagueTeam& team : league) divisions = std::max(divisions, team.division);
+  return divisions / 2;
+}
 
 struct Pairing {
   int a = 0;
@@ -39,19 +50,20 @@ std::vector<Round> roundRobin(const std::vector<int>& teams) {
 int roundScore(const Round& round, const League& league) {
   auto division = [&](int t) { return league[static_cast<std::size_t>(t - 1)].division; };
   int score = 0;
+  int conference = conferenceDivisions(league);
   for (const Pairing& game : round) {
     int da = division(game.a), db = division(game.b);
     if (da == db) score += DIVISION_SCORE;
-    if ((da <= CONFERENCE_DIVISIONS) == (db <= CONFERENCE_DIVISIONS)) score += CONFERENCE_SCORE;
+    if ((da <= conference) == (db <= conference)) score += CONFERENCE_SCORE;
   }
   return score;
 }
 
-std::vector<Round> chooseRounds(std::vector<Round> rounds, const League& league) {
+std::vector<Round> chooseRounds(std::vector<Round> rounds, const League& league, int games) {
   std::stable_sort(rounds.begin(), rounds.end(), [&](const Round& x, const Round& y) {
     return roundScore(x, league) > roundScore(y, league);
   });
-  rounds.resize(ROUNDS_PLAYED);
+  rounds.resize(static_cast<std::size_t>(games));
   return rounds;
 }
 
@@ -72,7 +84,7 @@ bool takeGames(Round& donor, Round& week, std::set<int>& busy, DraftRandom& rand
   return true;
 }
 
-// A week of twelve games taken from six donor rounds. The last donors may have
+// A week of games taken from the donor rounds, two each. The last donors may have
 // no game left on free teams; then the draw starts again from the donors as
 // they were.
 Round byeWeek(std::span<Round> donors, DraftRandom& random) {
@@ -89,15 +101,16 @@ Round byeWeek(std::span<Round> donors, DraftRandom& random) {
   }
 }
 
-// The 16 rounds become 16 + byeWeeks weeks, the weeks with byes from firstRestWeek on.
-std::vector<Round> layOutWeeks(std::vector<Round> rounds, const SchedulePlan& plan,
+// The rounds become games + byeWeeks weeks, the weeks with byes from firstRestWeek on.
+std::vector<Round> layOutWeeks(std::vector<Round> rounds, const SchedulePlan& plan, int donorCount,
                                DraftRandom& random) {
   std::vector<Round> resting;
+  auto donorsOf = static_cast<std::size_t>(donorCount);
   for (int b = 0; b < plan.byeWeeks; ++b) {
-    std::span<Round> donors(rounds.data() + b * DONORS_PER_BYE_WEEK, DONORS_PER_BYE_WEEK);
+    std::span<Round> donors(rounds.data() + b * donorCount, donorsOf);
     resting.push_back(byeWeek(donors, random));
   }
-  auto firstFull = rounds.begin() + plan.byeWeeks * DONORS_PER_BYE_WEEK;
+  auto firstFull = rounds.begin() + plan.byeWeeks * donorCount;
   resting.insert(resting.end(), rounds.begin(), firstFull);
   std::vector<Round> full(firstFull, rounds.end());
   random.shuffle(resting);
@@ -112,7 +125,9 @@ std::vector<Round> layOutWeeks(std::vector<Round> rounds, const SchedulePlan& pl
 class Sides {
  public:
   enum Side { Open, Home, Away };
-  explicit Sides(int weeks) : side_(TEAM_COUNT + 1, std::vector<Side>(weeks + 2, Open)) {}
+  Sides(int teams, int weeks)
+      : side_(static_cast<std::size_t>(teams) + 1,
+              std::vector<Side>(static_cast<std::size_t>(weeks) + 2, Open)) {}
   void set(int team, int week, Side side) { at(team, week) = side; }
   // How well playing this side in this week breaks up runs: +1 for each
   // neighbouring week played on the other side, -1 for each on the same side.
@@ -143,11 +158,11 @@ std::vector<Fixture> unhostedGames(const std::vector<Round>& weeks) {
 // The games while their hosts are being decided.
 class Hosting {
  public:
-  Hosting(std::vector<Fixture> games, int weeks, DraftRandom& random)
+  Hosting(std::vector<Fixture> games, int teams, int weeks, DraftRandom& random)
       : games_(std::move(games)),
-        gamesOf_(TEAM_COUNT + 1),
+        gamesOf_(static_cast<std::size_t>(teams) + 1),
         hosted_(games_.size(), false),
-        sides_(weeks),
+        sides_(teams, weeks),
         random_(random) {
     for (std::size_t g = 0; g < games_.size(); ++g) {
       gamesOf_[static_cast<std::size_t>(games_[g].away)].push_back(g);
@@ -198,12 +213,13 @@ class Hosting {
   DraftRandom& random_;
 };
 
-// Every team has an even number of games, so a trail of games without hosts that
-// leaves a team always comes back to where it started, and each team it passes
-// visits for one game and hosts the next.
-std::vector<Fixture> hostGames(const std::vector<Round>& weeks, DraftRandom& random) {
-  Hosting hosting(unhostedGames(weeks), static_cast<int>(weeks.size()), random);
-  for (int start = 1; start <= TEAM_COUNT; ++start) {
+// With an even number of games a team, a trail of games without hosts that leaves a
+// team always comes back to where it started, and each team it passes visits for
+// one game and hosts the next; with an odd number a trail ends at another team,
+// which is one game from even.
+std::vector<Fixture> hostGames(const std::vector<Round>& weeks, int teams, DraftRandom& random) {
+  Hosting hosting(unhostedGames(weeks), teams, static_cast<int>(weeks.size()), random);
+  for (int start = 1; start <= teams; ++start) {
     int team = start;
     while (std::optional<std::size_t> g = hosting.bestOpen(team)) team = hosting.visit(*g, team);
   }
@@ -219,11 +235,12 @@ std::vector<Fixture> hostGames(const std::vector<Round>& weeks, DraftRandom& ran
 std::vector<Fixture> draftSchedule(const League& league, const SchedulePlan& plan,
                                    DraftRandom& random) {
   std::vector<int> teams;
-  for (const TeamEntry& team : league) teams.push_back(team.number);
+  for (const LeagueTeam& team : league) teams.push_back(team.number);
   random.shuffle(teams);
-  std::vector<Round> rounds = chooseRounds(roundRobin(teams), league);
+  std::vector<Round> rounds = chooseRounds(roundRobin(teams), league, plan.games);
   random.shuffle(rounds);
-  return hostGames(layOutWeeks(rounds, plan, random), random);
+  return hostGames(layOutWeeks(rounds, plan, donorsPerByeWeek(league), random),
+                   static_cast<int>(league.size()), random);
 }
 
 }  // namespace tallyhawk::sample

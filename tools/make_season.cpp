@@ -1,15 +1,24 @@
-// make_season DATA_DIR OUT_DIR: builds the ten data files of the sample season
-// from the readable sources in DATA_DIR. The same sources always give the same
-// bytes. A fault in a source stops it with a message naming the file and line.
+// make_season SAMPLE OUT_DIR builds a sample season from the readable sources its
+// description SAMPLE names, one "key value" a line ('#' starts a remark; files lie
+// beside it): teams, schedule, post-season and last-season, the CSV files of
+// `tallyhawk new-season` and its options of those names; league, its name; help and
+// opening, the sources of the help files and the opening screen. The season is made
+// by the code new-season runs, the opening screen named with its year and league.
+// The same sources always give the same bytes. A fault in a source stops it with a
+// message naming the file, the line and the column.
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <map>
+#include <string>
 
 #include "help_file.h"
 #include "opening_screen.h"
 #include "season/file_layout.h"
-#include "season/records.h"
-#include "season_images.h"
-#include "season_sources.h"
+#include "season/season_plan.h"
+#include "season/season_sources.h"
 #include "source_text.h"
 
 namespace tallyhawk::sample {
@@ -17,40 +26,81 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A schedule that does not fit the team blocks is the fault of its source.
-template <typename Build>
-Bytes builtFrom(const char* source, Build build) {
-  try {
-    return build();
-  } catch (const SourceError& e) {
-    throw SourceError(std::string(source) + ": " + e.what());
-  }
+using Options = std::map<std::string, std::string>;
+
+constexpr const char* USAGE = "usage: make_season SAMPLE OUT_DIR\n";
+constexpr const char* KEYS[] = {"teams",  "schedule", "post-season", "last-season",
+                                "league", "help",     "opening"};
+
+std::string readText(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw SourceError(file + ": cannot be read");
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void makeSeason(const fs::path& data, const fs::path& out) {
+std::optional<SourceText> source(const Options& options, const std::string& name) {
+  auto found = options.find(name);
+  if (found == options.end()) return std::nullopt;
+  return SourceText{fs::path(found->second).filename().string(), readText(found->second)};
+}
+
+const std::string& required(const Options& options, const std::string& name) {
+  auto found = options.find(name);
+  if (found == options.end()) throw SourceError("the sample names no " + name);
+  return found->second;
+}
+
+SourceText requiredSource(const Options& options, const std::string& name) {
+  required(options, name);
+  return *source(options, name);
+}
+
+SeasonPlan readPlan(const Options& options) {
+  SeasonSources sources;
+  sources.teams = requiredSource(options, "teams");
+  sources.schedule = requiredSource(options, "schedule");
+  sources.postSeason = source(options, "post-season");
+  sources.lastSeason = source(options, "last-season");
+  if (options.contains("league")) sources.league = options.at("league");
+  SeasonReading reading = readSeasonSources(sources);
+  if (!reading.errors.empty()) {
+    std::string faults;
+    for (const CsvError& error : reading.errors) faults += "\n  " + csvErrorText(error);
+    throw SourceError("the season's sources have faults:" + faults);
+  }
+  return reading.plan;
+}
+
+void makeSeason(const fs::path& out, const Options& options) {
+  SeasonPlan plan = readPlan(options);
   fs::create_directories(out);
-  League league = readLeague(data / TEAMS_SOURCE);
-  writeBytes(out / TEAMS_FILE, teamsImage(league));
-
-  std::vector<GameRecord> results = readResults(data / RESULTS_SOURCE, league, LAST_SEASON_WEEKS);
-  std::vector<std::int32_t> lastDates =
-      readWeekDates(data / LAST_SEASON_DATES_SOURCE, LAST_SEASON_WEEKS);
-  writeBytes(out / LAST_SEASON_FILE,
-             builtFrom(RESULTS_SOURCE, [&] { return lastSeasonImage(results, lastDates); }));
-  writeBytes(out / POST_SEASON_FILE, postSeasonImage(readPostTitles(data / POST_SEASON_SOURCE)));
-
-  HelpFiles help = buildHelpFiles(data / HELP_SOURCE);
+  HelpFiles help = buildHelpFiles(required(options, "help"));
   writeBytes(out / HELP_TEXT_FILE, help.text);
   writeBytes(out / HELP_INDEX_FILE, help.index);
-  writeBytes(out / OPENING_IMAGE_FILE, buildOpeningImage(data / OPENING_SCREEN_SOURCE));
-  for (const char* empty : {BETS_FILE, PICKS_FILE, CONFIG_FILE}) writeBytes(out / empty, {});
+  std::vector<std::uint8_t> opening = buildOpeningImage(required(options, "opening"));
+  nameSeasonOnOpeningImage(opening, plan.shape.thisSeason.year, plan.shape.league);
+  writeBytes(out / OPENING_IMAGE_FILE, opening);
+  // The last file written tells the build, and the program, that all are there.
+  for (const FileImage& file : seasonFileImages(plan, formatFor(plan)))
+    writeBytes(out / file.name, file.bytes);
+}
 
-  // Written last: the build takes this file as the sign that all ten are there.
-  std::vector<Fixture> fixtures = readSchedule(data / SCHEDULE_SOURCE, league, REGULAR_WEEKS);
-  std::vector<std::int32_t> thisDates = readWeekDates(data / THIS_SEASON_DATES_SOURCE, WEEK_COUNT);
-  writeBytes(out / SCHEDULE_FILE, builtFrom(SCHEDULE_SOURCE, [&] {
-               return thisSeasonImage(league, fixtures, thisDates);
-             }));
+// The sample's keys and values; file names become paths beside it.
+Options readSample(const fs::path& sample) {
+  Options options;
+  for (const SourceLine& line : readAllLines(sample)) {
+    std::string text = trimmed(line.text);
+    if (text.empty() || text.front() == '#') continue;
+    std::size_t blank = text.find(' ');
+    std::string key = text.substr(0, blank);
+    std::string value = blank == std::string::npos ? "" : trimmed(text.substr(blank));
+    if (std::find(std::begin(KEYS), std::end(KEYS), key) == std::end(KEYS) || value.empty())
+      failAt(line,
+             "expected a key (teams, schedule, post-season, last-season, league, help, "
+             "opening) and its value");
+    options[key] = key == "league" ? value : (sample.parent_path() / value).string();
+  }
+  return options;
 }
 
 }  // namespace
@@ -58,11 +108,11 @@ void makeSeason(const fs::path& data, const fs::path& out) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::cerr << "usage: make_season DATA_DIR OUT_DIR\n";
+    std::cerr << tallyhawk::sample::USAGE;
     return 2;
   }
   try {
-    tallyhawk::sample::makeSeason(argv[1], argv[2]);
+    tallyhawk::sample::makeSeason(argv[2], tallyhawk::sample::readSample(argv[1]));
   } catch (const std::exception& e) {
     std::cerr << "make_season: " << e.what() << '\n';
     return 1;

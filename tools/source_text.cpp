@@ -17,16 +17,6 @@ std::vector<SourceLine> readAllLines(const std::filesystem::path& file) {
   return lines;
 }
 
-std::vector<SourceLine> readDataLines(const std::filesystem::path& file) {
-  std::vector<SourceLine> lines;
-  for (SourceLine& line : readAllLines(file)) {
-    std::string text = trimmed(line.text);
-    if (text.empty() || text.front() == '#') continue;
-    lines.push_back(std::move(line));
-  }
-  return lines;
-}
-
 void failAt(const SourceLine& line, const std::string& what) {
   throw SourceError(line.where + ": " + what);
 }
@@ -58,18 +48,6 @@ int parseNumber(const SourceLine& line, const std::string& field, int low, int h
     failAt(line, field + " is outside " + std::to_string(low) + "-" + std::to_string(high));
   }
   return value;
-}
-
-std::int16_t parseHalfPoints(const SourceLine& line, const std::string& field) {
-  constexpr int MAX_SPREAD = 99;
-  std::size_t point = field.find('.');
-  std::string whole = field.substr(0, point);
-  std::string fraction = point == std::string::npos ? "0" : field.substr(point + 1);
-  if (fraction != "0" && fraction != "5") failAt(line, "not a half-point spread: " + field);
-  bool negative = !whole.empty() && whole.front() == '-';
-  int points = parseNumber(line, negative ? whole.substr(1) : whole, 0, MAX_SPREAD);
-  int tenths = points * 10 + (fraction == "5" ? 5 : 0);
-  return static_cast<std::int16_t>(negative ? -tenths : tenths);
 }
 
 void writeBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {

@@ -27,6 +27,10 @@ constexpr std::array<DivisionName, DIVISION_COUNT> CLASSIC_DIVISIONS = {{
     {"National West", "National", 4},
 }};
 constexpr int FIRST_FOUR_DIGIT_SEASON = 2000;
+constexpr std::array<const char*, POST_GAME_COUNT> CLASSIC_GAME_TITLES = {
+    "Amer. Wild Card #1",  "Amer. Wild Card #2",  "Natl. Wild Card #1",  "Natl. Wild Card #2",
+    "Amer. Divisional #1", "Amer. Divisional #2", "Natl. Divisional #1", "Natl. Divisional #2",
+    "Amer. Championship",  "Natl. Championship",  "Super Bowl"};
 
 constexpr int TODAY_YEAR = 2026;
 constexpr int TODAY_TEAMS_PER_DIVISION = 4;
@@ -311,6 +315,11 @@ std::string weekDateText(const SeasonShape& shape, int week) {
 int classicDivisionSize(int division) {
   if (division < 1 || division > DIVISION_COUNT) return 0;
   return CLASSIC_DIVISIONS[static_cast<std::size_t>(division - 1)].size;
+}
+
+std::string classicGameTitle(int game) {
+  if (game < 1 || game > POST_GAME_COUNT) return "";
+  return CLASSIC_GAME_TITLES[static_cast<std::size_t>(game - 1)];
 }
 
 std::optional<std::string> shapeProblem(const SeasonShape& shape) {

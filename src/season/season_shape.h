@@ -113,6 +113,9 @@ std::string weekDateText(const SeasonShape& shape, int week);
 // The teams a division of the classic league is made for, 1-6: its turnover
 // standings have a row for each, whatever TEAMS.DAT holds.
 int classicDivisionSize(int division);
+// The usual title of the classic rounds' game 1-11, "Amer. Wild Card #1" to "Super
+// Bowl", for a season whose post-season file is not given; "" for another number.
+std::string classicGameTitle(int game);
 
 // "40 teams, not 2-64" when a count is out of its range.
 std::optional<std::string> countProblem(int count, int first, int last, const std::string& what);

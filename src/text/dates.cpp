@@ -38,6 +38,41 @@ bool isCalendarDate(std::int32_t yyyymmdd) {
   return d.year >= FIRST_FOUR_DIGIT_YEAR && d.day >= 1 && d.day <= daysInMonth(d.year, d.month);
 }
 
+std::int32_t daysLater(std::int32_t yyyymmdd, int days) {
+  CalendarDate d = unpackYyyymmdd(yyyymmdd);
+  d.day += days;
+  while (d.day > daysInMonth(d.year, d.month)) {
+    d.day -= daysInMonth(d.year, d.month);
+    if (++d.month > 12) d.month = 1, ++d.year;
+  }
+  while (d.day < 1) {
+    if (--d.month < 1) d.month = 12, --d.year;
+    d.day += daysInMonth(d.year, d.month);
+  }
+  return packYyyymmdd(d);
+}
+
+std::optional<std::int32_t> parseDateText(std::string_view text) {
+  auto number = [&](std::size_t at, std::size_t length) -> std::optional<int> {
+    int value = 0;
+    for (char c : text.substr(at, length)) {
+      if (c < '0' || c > '9') return std::nullopt;
+      value = value * 10 + (c - '0');
+    }
+    return value;
+  };
+  std::optional<int> year, month, day;
+  if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+    year = number(0, 4), month = number(5, 2), day = number(8, 2);
+  } else if (text.size() == 10 && text[2] == '/' && text[5] == '/') {
+    month = number(0, 2), day = number(3, 2), year = number(6, 4);
+  }
+  if (!year || !month || !day) return std::nullopt;
+  std::int32_t date = packYyyymmdd({*year, *month, *day});
+  if (!isCalendarDate(date)) return std::nullopt;
+  return date;
+}
+
 std::string formatMonthDay(std::int32_t yymmdd) {
   std::string d = sixDigits(yymmdd);
   return d.substr(2, 2) + "/" + d.substr(4, 2);

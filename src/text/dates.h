@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tallyhawk {
 
@@ -49,7 +51,13 @@ constexpr std::int32_t sixDigitDate(std::int32_t yyyymmdd) {
 bool isCalendarDate(std::int32_t yyyymmdd);
 int daysInMonth(int year, int month);  // 0 outside months 1-12
 
-std::string formatMonthDay(std::int32_t yymmdd);      // "mm/dd"
+// The whole date `days` days after (or before) a whole date.
+std::int32_t daysLater(std::int32_t yyyymmdd, int days);
+// A date as people and data files write it, "2026-09-13" or "09/13/2026", as the
+// whole date yyyymmdd; nothing when it is no day of the calendar.
+std::optional<std::int32_t> parseDateText(std::string_view text);
+
+std::string formatMonthDay(std::int32_t yymmdd);      // "mm/dd" of yymmdd or yyyymmdd
 std::string formatMonthDayYear(std::int32_t yymmdd);  // "mm/dd/yy"
 std::string formatFullDate(std::int32_t yyyymmdd);    // "mm/dd/yyyy"
 

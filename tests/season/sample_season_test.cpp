@@ -248,8 +248,8 @@ TEST(SampleSeason, OpeningImageShowsTheTitleBoxAndBanner) {
 fs::path generateInto(const std::string& tag) {
   std::string pattern = (fs::temp_directory_path() / ("sample-season-" + tag + "-XXXXXX")).string();
   fs::path dir = mkdtemp(pattern.data());
-  std::string command = std::string("\"") + MAKE_SEASON_PATH + "\" \"" + DATA_SOURCE_DIR + "\" \"" +
-                        dir.string() + "\"";
+  std::string command = std::string("\"") + MAKE_SEASON_PATH + "\" \"" + DATA_SOURCE_DIR +
+                        "/sample-1994.txt\" \"" + dir.string() + "\"";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   return dir;
 }
