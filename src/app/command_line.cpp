@@ -1,16 +1,18 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
+#include "app/sample_season.h"
 #include "text/printable_text.h"
 
 namespace tallyhawk {
 namespace {
 
-enum class Option { Help, Version, Mono, MonochromeScheme, Season, NewSample };
+enum class Option { Help, Version, Mono, MonochromeScheme, Season, NewSample, Shape };
 
 struct OptionName {
   std::string_view shortName;  // empty when there is none
@@ -19,13 +21,14 @@ struct OptionName {
   bool takesValue;
 };
 
-constexpr std::array<OptionName, 6> OPTIONS = {{
+constexpr std::array<OptionName, 7> OPTIONS = {{
     {"-h", "--help", Option::Help, false},
     {"-V", "--version", Option::Version, false},
     {"", "--mono", Option::Mono, false},
     {"", "--monochrome-scheme", Option::MonochromeScheme, false},
     {"-C", "--season", Option::Season, true},
     {"", "--new-sample", Option::NewSample, true},
+    {"", "--shape", Option::Shape, true},
 }};
 
 constexpr std::string_view END_OF_OPTIONS = "--";
@@ -34,6 +37,7 @@ struct Flags {
   bool help = false;
   bool version = false;
   bool newSample = false;
+  bool shape = false;
 };
 
 // One option word split into its name and the value joined to it ("--season=x",
@@ -86,6 +90,10 @@ void apply(Invocation& invocation, Flags& flags, Option option, const std::strin
       flags.newSample = true;
       invocation.sampleTarget = value;
       break;
+    case Option::Shape:
+      flags.shape = true;
+      invocation.sampleShape = value;
+      break;
   }
 }
 
@@ -103,9 +111,24 @@ Invocation usageError(const std::string& problem) {
   return invocation;
 }
 
+Invocation newSeasonInvocation(const std::vector<std::string>& words) {
+  Invocation invocation;
+  invocation.action = Action::NewSeason;
+  std::vector<std::string> rest(words.begin() + 1, words.end());
+  if (std::optional<std::string> problem = parseNewSeason(rest, invocation.newSeason))
+    return usageError(*problem);
+  return invocation;
+}
+
+bool knownShape(const std::string& shape) {
+  return std::find(std::begin(SAMPLE_SHAPES), std::end(SAMPLE_SHAPES), shape) !=
+         std::end(SAMPLE_SHAPES);
+}
+
 }  // namespace
 
 Invocation parseInvocation(const std::vector<std::string>& words, bool noColour) {
+  if (!words.empty() && words.front() == NEW_SEASON_COMMAND) return newSeasonInvocation(words);
   Invocation invocation;
   Flags flags;
   std::string switchText;  // the words that are not options, for "/B" and "/M"
@@ -129,10 +152,16 @@ Invocation parseInvocation(const std::vector<std::string>& words, bool noColour)
     std::string value = found->value;
     if (option.takesValue && !found->joined && i + 1 < words.size()) value = words[++i];
     if (option.takesValue && value.empty()) {
-      return usageError("option " + inQuotes(option.longName) + " needs a folder");
+      const char* what = option.option == Option::Shape ? " needs a year" : " needs a folder";
+      return usageError("option " + inQuotes(option.longName) + what);
     }
     apply(invocation, flags, option.option, value);
   }
+  if (flags.shape && !flags.newSample)
+    return usageError("option '--shape' goes with '--new-sample'");
+  if (!knownShape(invocation.sampleShape))
+    return usageError("no sample of the shape " + inQuotes(invocation.sampleShape) +
+                      "; there are the 1994 one (the default) and 2026");
   CommandLine dosSwitches = parseCommandLine(switchText);
   invocation.switches.monochromeDisplay |= dosSwitches.monochromeDisplay || noColour;
   invocation.switches.monochromeScheme |= dosSwitches.monochromeScheme;

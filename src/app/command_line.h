@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/new_season.h"
 #include "app/startup.h"
 
 namespace tallyhawk {
@@ -16,6 +17,7 @@ enum class Action {
   Help,        // print the help and end
   Version,     // print the name and version and end
   NewSample,   // copy the sample season into a new folder and end
+  NewSeason,   // make a season from CSV files ("new-season", the first word) and end
   UsageError,  // print the problem and the usage to standard error, status 2
 };
 
@@ -24,12 +26,15 @@ struct Invocation {
   CommandLine switches;      // "/B" and "/M", their long forms and NO_COLOR
   std::string seasonFolder;  // -C / --season; empty for the current folder
   std::string sampleTarget;  // --new-sample
-  std::string problem;       // for UsageError: the one line that says what is wrong
+  std::string sampleShape;   // --shape: which sample, "" the 1994 one
+  NewSeasonRequest newSeason;
+  std::string problem;  // for UsageError: the one line that says what is wrong
 };
 
 // `words` are the arguments after the program name. `noColour` is true when
 // NO_COLOR is set and not empty; it treats the display as monochrome, as "/B" does.
 // A usage error wins over everything, then --help, --version and --new-sample.
+// "new-season" as the first word takes the rest as its own options.
 Invocation parseInvocation(const std::vector<std::string>& words, bool noColour);
 
 }  // namespace tallyhawk

@@ -51,24 +51,12 @@ std::string folderFromHere(const Invocation& invocation) {
   return target.string();
 }
 
-// A word the shell takes as it stands: quoted when it holds more than path characters.
-std::string shellWord(const std::string& word) {
-  constexpr std::string_view PLAIN = "_-./+,:=@%";
-  bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [&](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || PLAIN.find(c) != std::string_view::npos;
-  });
-  if (plain) return word;
-  std::string quoted = "'";
-  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 int newSample(const Invocation& invocation) {
   fs::path program = runningProgram();
-  std::optional<fs::path> sample = findSampleSeason(program);
+  std::optional<fs::path> sample = findSampleSeason(program, invocation.sampleShape);
   if (!sample) {
     std::string looked;
-    for (const fs::path& folder : sampleCandidates(program)) {
+    for (const fs::path& folder : sampleCandidates(program, invocation.sampleShape)) {
       looked += " " + printableText(folder.string());
     }
     return problem("the sample season is not installed (looked in" + looked + ")");
@@ -103,6 +91,17 @@ void warnOfAnOpenFolder() {
 
 }  // namespace
 
+std::string shellWord(const std::string& word) {
+  constexpr std::string_view PLAIN = "_-./+,:=@%";
+  bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [&](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || PLAIN.find(c) != std::string_view::npos;
+  });
+  if (plain) return word;
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 std::optional<int> claimSeasonFolder(SeasonLock& lock) {
   LockAttempt attempt = lockSeason();
   if (!attempt.problem.empty()) {
@@ -128,6 +127,8 @@ std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
     case Action::NewSample:
       if (std::optional<int> failed = enterSeasonFolder(invocation.seasonFolder)) return failed;
       return newSample(invocation);
+    case Action::NewSeason:
+      return runNewSeason(invocation.newSeason, runningProgram().string());
     case Action::Run:
       if (std::optional<std::string> clock =
               clockSettingsProblem(std::getenv("TALLYHAWK_DATE"), std::getenv("TALLYHAWK_TIME"))) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "app/command_line.h"
 #include "season/season_lock.h"
@@ -24,5 +25,8 @@ std::optional<int> launchWithoutTerminal(const Invocation& invocation);
 // can write in. Answers the exit status when the system must not start (another
 // Tallyhawk has the season), touching nothing.
 std::optional<int> claimSeasonFolder(SeasonLock& lock);
+
+// A word the shell takes as it stands: quoted when it holds more than path characters.
+std::string shellWord(const std::string& word);
 
 }  // namespace tallyhawk

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "season/file_layout.h"
+#include "season/season_layout.h"
 #include "season/season_lock.h"
 #include "text/printable_text.h"
 
@@ -31,61 +32,80 @@ std::string inQuotes(const fs::path& path) {
   return "\"" + printableText(path.string()) + "\"";
 }
 
-// An empty folder to copy into, made when missing; the problem otherwise.
-std::optional<std::string> prepareTarget(const fs::path& target) {
-  std::error_code error;
-  fs::file_status status = fs::status(target, error);
-  if (!fs::exists(status)) {
-    if (fs::create_directory(target, error)) return std::nullopt;
-    return "cannot make the folder " + inQuotes(target) + ": " + error.message();
+// The problem of a write into a new file, in words; nothing for none.
+std::optional<std::string> writtenExclusively(const fs::path& file, std::string_view bytes) {
+  int fd =
+      ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE);
+  if (fd < 0) return std::strerror(errno);
+  int error = 0;
+  while (!bytes.empty() && error == 0) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n > 0) bytes.remove_prefix(static_cast<std::size_t>(n));
+    if (n < 0 && errno != EINTR) error = errno;
   }
-  if (!fs::is_directory(status)) return inQuotes(target) + " exists and is not a folder";
-  bool empty = fs::is_empty(target, error);
-  if (error) return "cannot read " + inQuotes(target) + ": " + error.message();
-  if (!empty)
-    return inQuotes(target) + " is not empty; the sample goes only into a new or empty folder";
-  return std::nullopt;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0) return std::nullopt;
+  ::unlink(file.c_str());
+  return std::strerror(error);
 }
 
 // The copy is made as the system makes a new file, with mode 0666 less the umask
 // whatever the sample's own mode (an installed one is read-only), and exclusively:
 // nothing is ever overwritten, and no link is followed.
 std::optional<std::string> copyOneFile(const fs::path& from, const fs::path& to) {
-  auto failed = [&](int error) {
-    return "cannot copy " + inQuotes(from) + " to " + inQuotes(to) + ": " + std::strerror(error);
+  auto failed = [&](const std::string& why) {
+    return "cannot copy " + inQuotes(from) + " to " + inQuotes(to) + ": " + why;
   };
   errno = 0;
   std::ifstream in(from, std::ios::binary);
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.is_open() || in.bad()) return failed(errno != 0 ? errno : EIO);
-  int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE);
-  if (fd < 0) return failed(errno);
-  std::string_view rest = bytes;
-  int error = 0;
-  while (!rest.empty() && error == 0) {
-    ssize_t n = ::write(fd, rest.data(), rest.size());
-    if (n > 0) rest.remove_prefix(static_cast<std::size_t>(n));
-    if (n < 0 && errno != EINTR) error = errno;
-  }
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0) return std::nullopt;
-  ::unlink(to.c_str());
-  return failed(error);
+  if (!in.is_open() || in.bad()) return failed(std::strerror(errno != 0 ? errno : EIO));
+  if (std::optional<std::string> problem = writtenExclusively(to, bytes)) return failed(*problem);
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::vector<fs::path> sampleCandidates(const fs::path& program) {
+std::vector<fs::path> sampleCandidates(const fs::path& program, const std::string& shape) {
   fs::path bin = program.parent_path();
-  return {(bin / TALLYHAWK_SAMPLE_FROM_BIN).lexically_normal(), bin / BUILD_TREE_SAMPLE};
+  std::string suffix = shape.empty() ? "" : "-" + shape;
+  return {fs::path((bin / TALLYHAWK_SAMPLE_FROM_BIN).lexically_normal().string() + suffix),
+          bin / (BUILD_TREE_SAMPLE + suffix)};
 }
 
-std::optional<fs::path> findSampleSeason(const fs::path& program) {
-  for (const fs::path& folder : sampleCandidates(program)) {
+std::optional<fs::path> findSampleSeason(const fs::path& program, const std::string& shape) {
+  for (const fs::path& folder : sampleCandidates(program, shape)) {
     std::error_code error;
-    // The schedule is made last, so it marks a whole sample.
-    if (fs::is_regular_file(folder / SCHEDULE_FILE, error)) return folder;
+    // The file that tells a season's format is made last, so it marks a whole sample.
+    for (const char* marker : {SCHEDULE_FILE, SHAPE_FILE}) {
+      if (fs::is_regular_file(folder / marker, error)) return folder;
+    }
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> newFolderProblem(const fs::path& target, const std::string& what) {
+  std::error_code error;
+  fs::file_status status = fs::status(target, error);
+  if (!fs::exists(status)) return std::nullopt;
+  if (!fs::is_directory(status)) return inQuotes(target) + " exists and is not a folder";
+  bool empty = fs::is_empty(target, error);
+  if (error) return "cannot read " + inQuotes(target) + ": " + error.message();
+  if (!empty)
+    return inQuotes(target) + " is not empty; " + what + " goes only into a new or empty folder";
+  return std::nullopt;
+}
+
+std::optional<std::string> makeNewFolder(const fs::path& target, const std::string& what) {
+  if (std::optional<std::string> problem = newFolderProblem(target, what)) return problem;
+  std::error_code error;
+  if (fs::is_directory(target, error) || fs::create_directory(target, error)) return std::nullopt;
+  return "cannot make the folder " + inQuotes(target) + ": " + error.message();
+}
+
+std::optional<std::string> writeNewFile(const fs::path& file, const std::string& bytes) {
+  if (std::optional<std::string> problem = writtenExclusively(file, bytes))
+    return "cannot write " + inQuotes(file) + ": " + *problem;
   return std::nullopt;
 }
 
@@ -99,7 +119,7 @@ std::optional<std::string> copySampleSeason(const fs::path& sample, const fs::pa
   std::error_code error;
   fs::directory_iterator files(sample, error);
   if (error) return "cannot read the sample season " + inQuotes(sample) + ": " + error.message();
-  if (std::optional<std::string> problem = prepareTarget(target)) return problem;
+  if (std::optional<std::string> problem = makeNewFolder(target, "the sample")) return problem;
   for (const fs::directory_entry& entry : files) {
     // A sample someone ran the system in has its lock file: that is no season file.
     if (!entry.is_regular_file() || entry.path().filename() == LOCK_FILE) continue;

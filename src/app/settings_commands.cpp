@@ -1,5 +1,6 @@
 #include "app/settings_commands.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,19 +102,23 @@ void toggleDeleteImport(Context& ctx) {
 }
 
 void currentSettingsCommand(Context& ctx) {
-  openWindow(ctx, SETTINGS_WINDOW);
   const std::string lines[] = {
       settingsItem(ctx, DATE_OF_GAMES_ROW) + weekDateText(ctx.shape, ctx.currentWeek),
       "Week Number..." + plainNumber(ctx.currentWeek),
       settingsItem(ctx, VIGORISH_ROW) + vigorishText(ctx.settings),
       settingsItem(ctx, PREVIOUS_GAMES_ROW) + plainNumber(ctx.settings.previousGamesUsed),
   };
-  int row = SETTINGS_WINDOW.r1 + 1;
+  // A round's name longer than the classic ones widens the window to hold it.
+  Rect window = SETTINGS_WINDOW;
+  for (const std::string& line : lines)
+    window.c2 = std::max(window.c2, SETTINGS_TEXT_COLUMN + static_cast<int>(line.size()));
+  openWindow(ctx, window);
+  int row = window.r1 + 1;
   for (const std::string& line : lines) {
     putTextAt(ctx.screen, line, row++, SETTINGS_TEXT_COLUMN, ctx.colours.item);
   }
   waitForKeyOrClick(ctx);
-  closeWindow(ctx, SETTINGS_WINDOW);
+  closeWindow(ctx, window);
 }
 
 void importDataCommand(Context& ctx) {

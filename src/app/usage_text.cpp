@@ -9,7 +9,9 @@ namespace {
 
 constexpr const char* SYNOPSIS =
     "Usage: tallyhawk [-C DIR] [--mono] [--monochrome-scheme] [/B] [/M]\n"
-    "       tallyhawk [-C DIR] --new-sample DIR\n"
+    "       tallyhawk [-C DIR] --new-sample DIR [--shape 2026]\n"
+    "       tallyhawk new-season DIR --teams FILE --schedule FILE [--post-season FILE]\n"
+    "                 [--last-season FILE] [--league NAME]\n"
     "       tallyhawk --help | --version\n";
 
 constexpr const char* DESCRIPTION =
@@ -26,7 +28,19 @@ constexpr const char* COMMANDS =
     "Commands (each prints, then ends without starting the screen):\n"
     "  -h, --help               show this help\n"
     "  -V, --version            show the name and version\n"
-    "      --new-sample DIR     copy the sample season into DIR, a new or empty folder\n";
+    "      --new-sample DIR     copy the sample season into DIR, a new or empty folder\n"
+    "      --shape 2026         with --new-sample: the 2026 sample, a 32-team league\n"
+    "  new-season DIR ...       make a season in DIR, a new or empty folder, from CSV\n"
+    "                           files: --teams (number,name,division,home_field and\n"
+    "                           optionally code,conference), --schedule\n"
+    "                           (week,date,away,home), --post-season\n"
+    "                           (week,round,short_round,game,title and optionally date;\n"
+    "                           for 28 or 32 teams the usual rounds without it),\n"
+    "                           --last-season (the schedule's columns and the results:\n"
+    "                           away_points,away_rush,away_pass,away_turnovers,\n"
+    "                           home_points,home_rush,home_pass,home_turnovers,home_line)\n"
+    "                           and --league NAME; every fault is named, file, line and\n"
+    "                           column, and then nothing is made\n";
 
 constexpr const char* ENVIRONMENT =
     "Environment:\n"
@@ -48,7 +62,10 @@ constexpr const char* DATA =
     "Data:\n"
     "  A season is ten files in one folder, the current one or DIR of -C:\n"
     "  SCHED94P.DAT ZEB1993.DAT POST94.DAT BETS94P.DAT PICKS94P.DAT TEAMS.DAT\n"
-    "  CONFIG.DAT ZEB.IDX ZEB.TXT ZEB-OPN.DAT. Settings are written at exit.\n";
+    "  CONFIG.DAT ZEB.IDX ZEB.TXT ZEB-OPN.DAT. A season of another shape (another\n"
+    "  number of teams, weeks or rounds, or a year from 2070) keeps its games in\n"
+    "  SEASON.DAT GAMES.DAT LASTSEAS.DAT BETS.DAT PICKS.DAT instead of the first six.\n"
+    "  Settings are written at exit.\n";
 
 constexpr const char* EXIT_STATUS =
     "Exit status: 0 done, 1 a problem (a message says which), 2 a wrong command line,\n"

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "season/games.h"
 #include "season/import_rows.h"
 #include "season/team_lookup.h"
 #include "text/csv_fields.h"
@@ -410,8 +411,10 @@ struct WeeksReader {
     return sound;
   }
 
-  // The games every team plays: as many as most teams play. A team with more has
-  // the line of its game past them named, one with fewer its line of the teams file.
+  // The games every team plays: as many as most teams play. A team with more has a
+  // line of its games named: one against another team with too many, the game that
+  // most likely should not be there, or else its last in the file. A team with
+  // fewer has its line of the teams file named.
   std::optional<int> gamesPerTeam(const std::vector<SourceGame>& games, int weeks,
                                   const std::string& teamsFile) {
     std::vector<std::vector<const SourceGame*>> ofTeam(league.teams.size() + 1);
@@ -425,25 +428,27 @@ struct WeeksReader {
         std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
           return a.second < b.second;
         })->first;
+    auto tooMany = [&](int team) { return ofTeam[static_cast<std::size_t>(team)].size() > usual; };
+    std::string others = "; the other teams play " + std::to_string(usual);
     bool sound = true;
     for (std::size_t t = 1; t < ofTeam.size(); ++t) {
-      std::vector<const SourceGame*>& own = ofTeam[t];
+      const std::vector<const SourceGame*>& own = ofTeam[t];
       if (own.size() == usual) continue;
       sound = false;
-      std::string name = teamNameOf(league, static_cast<int>(t));
-      std::string others = "; the other teams play " + std::to_string(usual);
+      int team = static_cast<int>(t);
+      std::string name = teamNameOf(league, team);
       if (own.size() < usual) {
         errors.push_back(
             {teamsFile, league.lines[t - 1], "",
              name + " plays " + std::to_string(own.size()) + " games in " + source.file + others});
         continue;
       }
-      std::stable_sort(own.begin(), own.end(), [](const SourceGame* a, const SourceGame* b) {
-        return a->game.week < b->game.week;
-      });
-      const SourceGame* extra = own[usual];
+      const SourceGame* named = own.back();
+      for (const SourceGame* g : own) {
+        if (tooMany(opponentOf(g->game, team))) named = g;
+      }
       bool noBye = static_cast<int>(own.size()) >= weeks && static_cast<int>(usual) < weeks;
-      fault(extra->line, extra->game.awayTeam == static_cast<int>(t) ? "away" : "home",
+      fault(named->line, named->game.awayTeam == team ? "away" : "home",
             name +
                 (noBye ? " has no bye: it plays in every one of the " + std::to_string(weeks) +
                              " weeks"
