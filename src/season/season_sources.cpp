@@ -231,12 +231,13 @@ struct TeamsReader {
   }
 };
 
+// A record left out for a fault of its shape leaves the others unchecked against it.
 std::optional<League> readLeague(const SourceText& source, CsvErrors& errors) {
+  std::size_t faults = errors.size();
   CsvTable table = readCsv(source.text, source.file, errors);
   if (table.headerLine == 0) return std::nullopt;
   std::optional<TeamColumns> columns = teamColumns(table, errors);
   if (!columns) return std::nullopt;
-  std::size_t faults = errors.size();
   std::vector<TeamRow> rows;
   for (const CsvRecord& record : table.records) {
     if (auto row = readTeamRow(CsvRow{table, record, errors}, *columns)) rows.push_back(*row);
@@ -589,12 +590,12 @@ struct RoundsReader {
 
 std::optional<PostSeason> readPostSeason(const SourceText& source, int regularWeeks,
                                          CsvErrors& errors) {
+  std::size_t faults = errors.size();
   CsvTable table = readCsv(source.text, source.file, errors);
   if (table.headerLine == 0) return std::nullopt;
   RoundsReader reader{table, errors, regularWeeks};
   std::optional<RoundColumns> columns = reader.columns();
   if (!columns) return std::nullopt;
-  std::size_t faults = errors.size();
   PostSeason post;
   std::map<int, int> firstLines;
   for (const CsvRecord& record : table.records)
@@ -701,11 +702,14 @@ SeasonReading readSeasonSources(const SeasonSources& sources) {
       lastSeason =
           WeeksReader{*sources.lastSeason, *league, errors}.weeks(results, sources.teams.file);
     if (!lastSeason) return reading;
-    if (lastSeason->weekDates.back() >= shape.thisSeason.weekDates.front()) {
-      errors.push_back({sources.lastSeason->file, 0, "date",
+    auto latest =
+        std::max_element(results.begin(), results.end(),
+                         [](const SourceGame& a, const SourceGame& b) { return a.date < b.date; });
+    if (latest->date >= shape.thisSeason.weekDates.front()) {
+      errors.push_back({sources.lastSeason->file, latest->line, "date",
                         "expected last season to end before this season's first week, " +
                             formatFullDate(shape.thisSeason.weekDates.front()) + ", found " +
-                            formatFullDate(lastSeason->weekDates.back())});
+                            formatFullDate(latest->date)});
       return reading;
     }
     shape.lastSeason = *lastSeason;

@@ -86,5 +86,45 @@ TEST(CommandLine, WordsAndSettings) {
   }
 }
 
+// "new-season" as the first word, then its folder and its files in any order; the
+// sample's shape goes with --new-sample.
+TEST(CommandLine, NewSeasonAndTheSamplesShape) {
+  Invocation made = parseInvocation({"new-season", "--schedule=s.csv", "dir", "--teams", "t.csv",
+                                     "--league", "My League", "--last-season", "r.csv"},
+                                    false);
+  ASSERT_EQ(made.action, Action::NewSeason) << made.problem;
+  EXPECT_EQ(made.newSeason.folder, "dir");
+  EXPECT_EQ(made.newSeason.teams, "t.csv");
+  EXPECT_EQ(made.newSeason.schedule, "s.csv");
+  EXPECT_EQ(made.newSeason.postSeason, "");
+  EXPECT_EQ(made.newSeason.lastSeason, "r.csv");
+  EXPECT_EQ(made.newSeason.league, "My League");
+  struct Refused {
+    std::vector<std::string> words;
+    std::string problem;
+  };
+  for (const Refused& r : std::vector<Refused>{
+           {{"new-season", "--teams", "t", "--schedule", "s"},
+            "new-season: the folder to make the season in is missing"},
+           {{"new-season", "d", "--schedule", "s"}, "new-season: option '--teams' is missing"},
+           {{"new-season", "d", "--teams", "t", "--schedule"},
+            "new-season: option '--schedule' needs a file"},
+           {{"new-season", "d", "e", "--teams", "t", "--schedule", "s"},
+            "new-season: one folder only, not 'd' and 'e'"},
+           {{"new-season", "d", "--teams", "t", "--schedule", "s", "--mono"},
+            "new-season: unknown option '--mono'"},
+           {{"--shape", "2026"}, "option '--shape' goes with '--new-sample'"},
+           {{"--new-sample", "d", "--shape", "1995"},
+            "no sample of the shape '1995'; there are the 1994 one (the default) and 2026"},
+       }) {
+    Invocation got = parseInvocation(r.words, false);
+    EXPECT_EQ(got.action, Action::UsageError) << r.problem;
+    EXPECT_EQ(got.problem, r.problem);
+  }
+  Invocation sample = parseInvocation({"--new-sample", "d", "--shape=2026"}, false);
+  EXPECT_EQ(sample.action, Action::NewSample);
+  EXPECT_EQ(sample.sampleShape, "2026");
+}
+
 }  // namespace
 }  // namespace tallyhawk

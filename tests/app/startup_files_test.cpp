@@ -12,6 +12,7 @@
 #include "app/program_exit.h"
 #include "app/startup.h"
 #include "season/file_layout.h"
+#include "season/season_layout.h"
 #include "support/season_fixture.h"
 #include "support/test_run.h"
 
@@ -68,6 +69,37 @@ TEST(StartUpFiles, AnotherUsersLinkStopsTheSystemInAWiderBox) {
   EXPECT_EQ(stopMessage(run), expected);
   EXPECT_EQ(run.row(17, 10, static_cast<int>(expected.size())), expected);
   EXPECT_EQ(run.console.charAt(16, 8), 201) << "the box widened round its centre";
+}
+
+// A shaped folder needs its three season files, the help index and the opening
+// screen, looked for in that order, and a sound SEASON.DAT.
+TEST(StartUpFiles, AShapedFolderNamesItsFirstMissingOrDamagedFile) {
+  struct Case {
+    std::vector<const char*> removed;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{LAST_GAMES_FILE, HELP_INDEX_FILE}, "File < LASTSEAS.DAT > Is Not Found On Disk!"},
+      {{GAMES_FILE}, "File < GAMES.DAT > Is Not Found On Disk!"},
+      {{OPENING_IMAGE_FILE}, "File < ZEB-OPN.DAT > Is Not Found On Disk!"},
+      {{}, "File < SEASON.DAT > Is Cut Short: 100 Of Its 1688 Bytes"},
+  };
+  for (const Case& c : cases) {
+    testing::SeasonFolder folder;
+    folder.copySampleSeason(SEASON_2026_FILES_DIR);
+    for (const char* name : c.removed) folder.remove(name);
+    if (c.removed.empty()) {
+      std::vector<std::uint8_t> shape = folder.readFile(SHAPE_FILE);
+      shape.resize(100);
+      folder.writeFile(SHAPE_FILE, shape);
+    }
+    testing::TestRun run;
+    EXPECT_EQ(stopMessage(run), "ERROR:  " + c.message);
+    EXPECT_NE(run.row(17).find(("ERROR:  " + c.message).substr(0, 40)), std::string::npos)
+        << "shown in the box: " << run.row(17);
+    EXPECT_FALSE(folder.exists(CONFIG_FILE) && folder.readFile(CONFIG_FILE).size() != 0)
+        << "nothing is written";
+  }
 }
 
 }  // namespace

@@ -111,6 +111,45 @@ done
   failures=$((failures + 1))
 }
 
+# The 2026 sample, and new seasons from CSV files: a league of four teams, three
+# weeks of two games a team and one final; then the same with one fault.
+check new-sample-2026 0 "The sample season is in s26; start it with: tallyhawk -C s26" "" -- \
+  --new-sample s26 --shape 2026
+for file in "$SEASON_2026_FILES_DIR"/*; do
+  cmp -s "$file" "$work/s26/$(basename "$file")" || {
+    echo "FAIL: s26/$(basename "$file") differs from the 2026 sample"
+    failures=$((failures + 1))
+  }
+done
+printf '%s\n' number,code,name,division,home_field 1,N,North,East,2 2,S,South,East,3 \
+  "3,E,Eastern Reach,West,1" 4,W,West,West,2 >"$work/teams.csv"
+printf '%s\n' week,date,away,home 1,2026-09-13,N,S 1,2026-09-13,E,W 2,2026-09-20,S,E \
+  3,2026-09-27,W,N 3,2026-09-27,E,S 2,2026-09-21,N,W >"$work/games.csv"
+printf '%s\n' week,round,short_round,game,title "4,Final,Final,1,The Final" >"$work/final.csv"
+check new-season 0 \
+  "The 2026 season of the Professional Football, 4 teams, is in small, in the shaped files (SEASON.DAT, GAMES.DAT, LASTSEAS.DAT); start it with: tallyhawk -C small" \
+  "" -- new-season small --teams teams.csv --schedule games.csv --post-season final.csv
+[ -f "$work/small/SEASON.DAT" ] && [ -f "$work/small/ZEB.TXT" ] ||
+  { echo "FAIL: the small season is not whole"; failures=$((failures + 1)); }
+check new-season-over-full 1 "" \
+  "tallyhawk: \"full\" is not empty; the season goes only into a new or empty folder" -- \
+  new-season full --teams teams.csv --schedule games.csv --post-season final.csv
+check new-season-unreadable 1 "" \
+  "tallyhawk: cannot read \"none.csv\": No such file or directory" -- \
+  new-season other --teams teams.csv --schedule none.csv --post-season final.csv
+check new-season-no-rounds 1 "" \
+  "tallyhawk: teams.csv: a league of 4 teams has no usual post-season: give its rounds with --post-season" \
+  -- new-season other --teams teams.csv --schedule games.csv
+sed -i 's/Eastern Reach/Eastern Reaches/' "$work/teams.csv"
+check new-season-fault 1 "" \
+  "tallyhawk: teams.csv, line 4, column name: expected a name of 1 to 13 characters, found \"Eastern Reaches\"" \
+  -- new-season other --teams teams.csv --schedule games.csv --post-season final.csv
+grep -qF "nothing was made: 1 fault to mend first" "$work/err" ||
+  { echo "FAIL: no closing line after the fault"; failures=$((failures + 1)); }
+[ ! -e "$work/other" ] || { echo "FAIL: a refused season made its folder"; failures=$((failures + 1)); }
+check new-season-usage 2 "" "tallyhawk: new-season: option '--teams' is missing" -- \
+  new-season other --schedule games.csv
+
 if [ "$failures" -gt 0 ]; then
   echo "command line: $failures failed"
   exit 1

@@ -43,7 +43,11 @@ SeasonFolder::~SeasonFolder() {
 }
 
 void SeasonFolder::copySampleSeason() {
-  for (const auto& entry : fs::directory_iterator(SEASON_FILES_DIR)) {
+  copySampleSeason(SEASON_FILES_DIR);
+}
+
+void SeasonFolder::copySampleSeason(const fs::path& sample) {
+  for (const auto& entry : fs::directory_iterator(sample)) {
     fs::copy_file(entry.path(), path_ / entry.path().filename(),
                   fs::copy_options::overwrite_existing);
   }

@@ -21,8 +21,9 @@ class SeasonFolder {
 
   const std::filesystem::path& path() const { return path_; }
 
-  // The generated sample season.
+  // The generated 1994 sample season, or the sample season in `sample`.
   void copySampleSeason();
+  void copySampleSeason(const std::filesystem::path& sample);
   // The six files start-up needs, small: every week dated 7 days after the last from
   // `firstWeekDate`, byes and games left empty, a one-topic help file.
   void writeMinimalSeason(std::int32_t firstWeekDate = 940904);
