@@ -2,7 +2,8 @@
 # The manual page as the build makes it: clean for mandoc's lint, groff and
 # lexgrog, with every section a reader looks for; and the one table of settings and
 # the ten data files told alike by the man page, the README and --help.
-# Usage: man_page.sh MAN-PAGE README   (with TALLYHAWK_BIN and SEASON_FILES_DIR set)
+# Usage: man_page.sh MAN-PAGE README
+#   (with TALLYHAWK_BIN, SEASON_FILES_DIR and SEASON_2026_FILES_DIR set)
 set -u
 page=$1
 readme=$2
@@ -35,7 +36,8 @@ done
 for key in F1 F10 Esc Enter; do
   section KEYS | grep -qw -- "$key" || fail "KEYS does not name $key"
 done
-for option in --help --version --mono --monochrome-scheme --season --new-sample /B /M -C; do
+for option in --help --version --mono --monochrome-scheme --season --new-sample --shape \
+  new-season --teams --schedule --post-season --last-season --league /B /M -C; do
   { section SYNOPSIS; section OPTIONS; section COMMANDS; } | grep -qF -- "$option" ||
     fail "the options do not name $option"
 done
@@ -62,6 +64,13 @@ for file in "$SEASON_FILES_DIR"/*; do
   grep -qw -- "$name" <<<"$help" || fail "--help does not name $name"
 done
 [ "$files" = 10 ] || fail "the sample season has $files files, not ten"
+# The shaped files of the 2026 sample are told alike too.
+for file in "$SEASON_2026_FILES_DIR"/*; do
+  name=$(basename "$file")
+  section FILES | grep -qE "^ +$name( |\$)" || fail "FILES has no line for $name"
+  grep -qF "\`$name\`" "$readme" || fail "the README does not name $name"
+  grep -qw -- "$name" <<<"$help" || fail "--help does not name $name"
+done
 
 if [ "$failures" -gt 0 ]; then
   echo "man page: $failures failed"
