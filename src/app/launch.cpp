@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/clock_settings.h"
+#include "app/exchange_commands.h"
 #include "app/sample_season.h"
 #include "app/usage_text.h"
 #include "text/printable_text.h"
@@ -101,6 +102,16 @@ void warnOfAnOpenFolder() {
                printableText(path).c_str());
 }
 
+int exchange(const Invocation& invocation) {
+  if (invocation.commandHelp) {
+    std::fputs(commandHelpText(invocation.command).c_str(), stdout);
+    return 0;
+  }
+  if (std::optional<int> failed = enterSeasonFolder(invocation.seasonFolder)) return *failed;
+  if (invocation.action == Action::Import) return runImportCommand(invocation.importFile);
+  return runExportCommand(invocation.exportTable, invocation.exportWeek);
+}
+
 }  // namespace
 
 std::optional<int> claimSeasonFolder(SeasonLock& lock) {
@@ -117,7 +128,8 @@ std::optional<int> claimSeasonFolder(SeasonLock& lock) {
 std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
   switch (invocation.action) {
     case Action::UsageError:
-      std::fprintf(stderr, "tallyhawk: %s\n%s", invocation.problem.c_str(), usageText().c_str());
+      std::fprintf(stderr, "tallyhawk: %s\n%s", invocation.problem.c_str(),
+                   usageText(invocation.command).c_str());
       return STATUS_USAGE;
     case Action::Help:
       std::fputs(helpText(sampleFolderText()).c_str(), stdout);
@@ -128,6 +140,9 @@ std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
     case Action::NewSample:
       if (std::optional<int> failed = enterSeasonFolder(invocation.seasonFolder)) return failed;
       return newSample(invocation);
+    case Action::Import:
+    case Action::Export:
+      return exchange(invocation);
     case Action::Run:
       if (std::optional<std::string> clock =
               clockSettingsProblem(std::getenv("TALLYHAWK_DATE"), std::getenv("TALLYHAWK_TIME"))) {

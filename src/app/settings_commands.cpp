@@ -5,6 +5,7 @@
 
 #include "accessories/help_viewer.h"
 #include "app/main_menu.h"
+#include "exchange/import_window.h"
 #include "season/settings.h"
 #include "season/weeks.h"
 #include "text/dates.h"
@@ -123,7 +124,11 @@ void currentSettingsCommand(Context& ctx) {
 }
 
 void importDataCommand(Context& ctx) {
-  showHelp(ctx);
+  if (!importFilePresent()) {
+    showHelp(ctx);
+    return;
+  }
+  importFromMenu(ctx);
 }
 
 }  // namespace tallyhawk
