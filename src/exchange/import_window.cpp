@@ -61,7 +61,7 @@ std::vector<std::string> faultLines(const std::vector<std::string>& faults) {
     ++shown;
   }
   if (shown < faults.size())
-    lines.push_back("... and " + plural(faults.size() - shown, "more", "more"));
+    lines.push_back("... and " + std::to_string(faults.size() - shown) + " more");
   return lines;
 }
 
