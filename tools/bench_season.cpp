@@ -4,16 +4,17 @@
 // DIR/results.csv with every game's eight figures and lines in the import's columns.
 // The figures follow from the week and the game, so each run gives the same bytes.
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <vector>
 
 #include "season/data_file.h"
+#include "season/games.h"
 #include "season/records.h"
 #include "season/season_records.h"
 #include "season/shape_file.h"
-#include "text/dates.h"
 
 namespace tallyhawk::bench {
 namespace {
@@ -21,26 +22,21 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int PLAYED_WEEKS = 17;
-constexpr int DAYS_A_WEEK = 7;
 
 struct Game {
   int week, away, home;
 };
 
-std::int32_t daysLater(std::int32_t yyyymmdd, int days) {
-  CalendarDate d = unpackYyyymmdd(yyyymmdd);
-  d.day += days;
-  while (d.day > daysInMonth(d.year, d.month)) {
-    d.day -= daysInMonth(d.year, d.month);
-    if (++d.month > 12) d.month = 1, ++d.year;
-  }
-  return packYyyymmdd(d);
-}
-
-std::vector<std::int32_t> weeklyDates(std::int32_t first, std::size_t weeks) {
+// Whole dates yyyymmdd a week apart from `first`.
+std::vector<std::int32_t> weeklyDates(std::chrono::year_month_day first, std::size_t weeks) {
   std::vector<std::int32_t> dates;
-  for (std::size_t w = 0; w < weeks; ++w)
-    dates.push_back(daysLater(first, DAYS_A_WEEK * static_cast<int>(w)));
+  for (std::size_t w = 0; w < weeks; ++w) {
+    std::chrono::year_month_day day{std::chrono::sys_days(first) +
+                                    std::chrono::weeks(static_cast<int>(w))};
+    dates.push_back(static_cast<int>(day.year()) * 10000 +
+                    static_cast<int>(static_cast<unsigned>(day.month())) * 100 +
+                    static_cast<int>(static_cast<unsigned>(day.day())));
+  }
   return dates;
 }
 
@@ -51,8 +47,11 @@ SeasonShape benchShape() {
     team.name = "Club " + std::to_string(team.number);
     team.code = "C" + std::to_string(team.number);
   }
-  shape.thisSeason.weekDates = weeklyDates(20260913, shape.thisSeason.weekDates.size());
-  shape.lastSeason.weekDates = weeklyDates(20250907, shape.lastSeason.weekDates.size());
+  using namespace std::chrono;
+  shape.thisSeason.weekDates =
+      weeklyDates(2026y / September / 13, shape.thisSeason.weekDates.size());
+  shape.lastSeason.weekDates =
+      weeklyDates(2025y / September / 7, shape.lastSeason.weekDates.size());
   return shape;
 }
 
@@ -84,11 +83,7 @@ void writeGames(const fs::path& dir, const SeasonShape& shape, const std::vector
   DataFile file((dir / GAMES_FILE).string(), FileAccess::ReadWrite);
   std::vector<int> slots(shape.teams.size() + 1, 0);
   for (const Game& g : games) {
-    GameRecord record;
-    record.week = static_cast<std::int16_t>(g.week);
-    record.awayTeam = static_cast<std::int16_t>(g.away);
-    record.homeTeam = static_cast<std::int16_t>(g.home);
-    record.homeLine = NO_LINE;
+    GameRecord record = scheduledGame(g.week, g.away, g.home);
     for (int team : {g.away, g.home})
       writeGame(layout, Season::This, file, team, slots[static_cast<std::size_t>(team)]++, record);
   }

@@ -103,8 +103,7 @@ TEST(ImportAndDataEntry, GiveTheSameBytesAndSettlements) {
   season.restore(start);
   ImportOutcome outcome = season.import(importText());
   ASSERT_TRUE(outcome.errors.empty()) << testing::errorTexts(outcome.errors).front();
-  for (const auto& [name, bytes] : typed)
-    EXPECT_EQ(season.folder.readFile(name), bytes) << name;
+  for (const auto& [name, bytes] : typed) EXPECT_EQ(season.folder.readFile(name), bytes) << name;
   EXPECT_EQ(outcome.counts.figures, 5);
   EXPECT_EQ(outcome.counts.betsSettled, 5);
   EXPECT_EQ(outcome.counts.picksSettled, 2);

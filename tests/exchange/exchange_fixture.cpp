@@ -76,11 +76,10 @@ std::vector<std::string> errorTexts(const CsvErrors& errors) {
   return texts;
 }
 
-BetRecord openBet(int week, int kind, int team, int other, int sideFlag, int lineTenths,
-                  int amount, int vigTenths) {
-  return {int16(week),     int16(kind),       BET_OPEN,      int16(team),
-          0,               int16(other),      0,             int16(sideFlag),
-          int16(lineTenths), int16(amount), int16(vigTenths)};
+BetRecord openBet(int week, int kind, int team, int other, int sideFlag, int lineTenths, int amount,
+                  int vigTenths) {
+  return {int16(week),     int16(kind),       BET_OPEN,      int16(team),     0, int16(other), 0,
+          int16(sideFlag), int16(lineTenths), int16(amount), int16(vigTenths)};
 }
 
 PickRecord openPick(int week, int kind, int team, int other, int lineTenths) {

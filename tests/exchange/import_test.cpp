@@ -35,30 +35,40 @@ TEST_F(ImportTest, CsvInputsWithTheirErrorsAndLinesWriteNothing) {
     std::vector<std::string> errors;  // none: the import is sound
   };
   const Case cases[] = {
-      {"quotes, a byte-order mark and CR LF", "\xEF\xBB\xBFweek,away,home,\"home_line\"\r\n"
-                                              "1,\"Ashby Forge\",\"Ironvale\",\"-3.5\"\r\n",
+      {"quotes, a byte-order mark and CR LF",
+       "\xEF\xBB\xBFweek,away,home,\"home_line\"\r\n"
+       "1,\"Ashby Forge\",\"Ironvale\",\"-3.5\"\r\n",
        {}},
       {"a team in other case, by number, blanks around",
-       "week,away,home,home_line\n1, ASHBY FORGE ,ironvale,-3\n1,3,19,2.5\n", {}},
-      {"a missing column", "week,away,home_line\n1,Ashby Forge,-3\n",
+       "week,away,home,home_line\n1, ASHBY FORGE ,ironvale,-3\n1,3,19,2.5\n",
+       {}},
+      {"a missing column",
+       "week,away,home_line\n1,Ashby Forge,-3\n",
        {"IMPORT.CSV, line 1, column home: missing from the header row"}},
-      {"an unknown team", "week,away,home\n1,Ashby Forge,Springfield\n",
+      {"an unknown team",
+       "week,away,home\n1,Ashby Forge,Springfield\n",
        {"IMPORT.CSV, line 2, column home: expected a team's code, name or number, found "
         "\"Springfield\""}},
-      {"a number out of range", FIGURES_HEADER + "1,Ashby Forge,Ironvale,1000,95,180,1,24,120,250,2\n",
+      {"a number out of range",
+       FIGURES_HEADER + "1,Ashby Forge,Ironvale,1000,95,180,1,24,120,250,2\n",
        {"IMPORT.CSV, line 2, column away_points: expected a whole number from 0 to 999, found "
         "\"1000\""}},
-      {"only some of the eight figures", FIGURES_HEADER + "1,Ashby Forge,Ironvale,17,95,,1,24,120,250,2\n",
+      {"only some of the eight figures",
+       FIGURES_HEADER + "1,Ashby Forge,Ironvale,17,95,,1,24,120,250,2\n",
        {"IMPORT.CSV, line 2, column away_pass: expected all eight figures or none, found an empty "
         "field"}},
-      {"a game not in that week", "week,away,home\n2,Ashby Forge,Ironvale\n",
+      {"a game not in that week",
+       "week,away,home\n2,Ashby Forge,Ironvale\n",
        {"IMPORT.CSV, line 2: week 2 has no game of Ashby Forge at Ironvale"}},
-      {"the teams the other way round", "week,away,home\n1,Ironvale,Ashby Forge\n",
+      {"the teams the other way round",
+       "week,away,home\n1,Ironvale,Ashby Forge\n",
        {"IMPORT.CSV, line 2: week 1 has no game of Ironvale at Ashby Forge, only Ashby Forge at "
         "Ironvale"}},
-      {"a duplicate game", FIGURES_HEADER + ASHBY_AT_IRONVALE + "\n# again\n" + ASHBY_AT_IRONVALE,
+      {"a duplicate game",
+       FIGURES_HEADER + ASHBY_AT_IRONVALE + "\n# again\n" + ASHBY_AT_IRONVALE,
        {"IMPORT.CSV, line 5: week 1's game Ashby Forge at Ironvale is on line 2 already"}},
-      {"a week past the season", "week,away,home\n22,Ashby Forge,Ironvale\n",
+      {"a week past the season",
+       "week,away,home\n22,Ashby Forge,Ironvale\n",
        {"IMPORT.CSV, line 2: week 22 is not a week of the season (1-21)"}},
       {"errors of the rows and of the season, in line order, the sound rows unwritten",
        FIGURES_HEADER + ASHBY_AT_IRONVALE + "2,Ashby Forge,Ironvale,,,,,,,,\n" +
@@ -112,11 +122,11 @@ TEST_F(ImportTest, FiguresGoIntoBothCopiesAndLinesOnlyIntoGamesNotYetPlayed) {
 TEST_F(ImportTest, PostSeasonRowsFillTheRoundsGamesInOrderAndSettleThem) {
   constexpr int WILD_CARD = 18;
   season.writeBets({openBet(WILD_CARD, BET_SIDE, BRINDLE, PORT_CALDER, BET_ON_VISITORS, 45)});
-  ImportOutcome outcome =
-      season.import("week,away,home,home_line\n"
-                    "18,Ashby Forge,Ironvale,-3\n"
-                    "18,Brindle Cove,Port Calder,\n"
-                    "18,Ashby Forge,Ironvale,\n");
+  ImportOutcome outcome = season.import(
+      "week,away,home,home_line\n"
+      "18,Ashby Forge,Ironvale,-3\n"
+      "18,Brindle Cove,Port Calder,\n"
+      "18,Ashby Forge,Ironvale,\n");
   EXPECT_EQ(errorTexts(outcome.errors),
             std::vector<std::string>{
                 "IMPORT.CSV, line 4: the Wild Card round's game Ashby Forge at Ironvale is on "
@@ -148,8 +158,8 @@ TEST_F(ImportTest, PostSeasonRowsFillTheRoundsGamesInOrderAndSettleThem) {
 
   // Two games of the four are matched up: two more rows fill them, the third has none.
   std::string full = "week,away,home\n";
-  for (int game = 3; game <= 5; ++game) full += "18," + std::to_string(game * 2) + "," +
-                                                std::to_string(game * 2 + 1) + "\n";
+  for (int game = 3; game <= 5; ++game)
+    full += "18," + std::to_string(game * 2) + "," + std::to_string(game * 2 + 1) + "\n";
   EXPECT_EQ(errorTexts(season.import(full).errors),
             std::vector<std::string>{
                 "IMPORT.CSV, line 4: the Wild Card round has no game left for Granite Run at "

@@ -61,7 +61,8 @@ TEST_F(ImportWindowTest, TheSummaryAndTheFileDeletedOrKept) {
 
 TEST_F(ImportWindowTest, ErrorsAreListedWithTheirLinesAndNothingIsWritten) {
   run.ctx.settings.deleteImportFile = FLAG_ON;
-  writeImportFile(WEEK_ONE + "2,Ashby Forge,Ironvale,,,,,,,,,\n1,Ashby Forge,Springfield,,,,,,,,,\n");
+  writeImportFile(WEEK_ONE +
+                  "2,Ashby Forge,Ironvale,,,,,,,,,\n1,Ashby Forge,Springfield,,,,,,,,,\n");
   testing::FolderBytes before = season.bytes();
   EXPECT_EQ(windowRows(),
             (std::vector<std::string>{
@@ -85,7 +86,8 @@ TEST_F(ImportWindowTest, ErrorsAreListedWithTheirLinesAndNothingIsWritten) {
 
 TEST(WrappedLines, BreakAtBlanksOrWithinAWordTooLong) {
   EXPECT_EQ(wrappedLines("one two three", 8), (std::vector<std::string>{"one two", "  three"}));
-  EXPECT_EQ(wrappedLines("abcdefghij", 4), (std::vector<std::string>{"abcd", "  ef", "  gh", "  ij"}));
+  EXPECT_EQ(wrappedLines("abcdefghij", 4),
+            (std::vector<std::string>{"abcd", "  ef", "  gh", "  ij"}));
   EXPECT_EQ(wrappedLines("short", 8), std::vector<std::string>{"short"});
 }
 

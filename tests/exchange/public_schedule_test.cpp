@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "exchange/import_season.h"
+#include "season/games.h"
 #include "season/season_files.h"
 #include "season/season_records.h"
 #include "support/season_fixture.h"
@@ -58,13 +59,9 @@ struct PublicScheduleTest : ::testing::Test {
     testing::writeShapedSeason(folder.path(), shape);
     DataFile games(GAMES_FILE, FileAccess::ReadWrite);
     for (const Fixture& f : SAMPLE_GAMES) {
-      GameRecord game;
-      game.week = static_cast<std::int16_t>(f.week);
-      game.awayTeam = static_cast<std::int16_t>(f.away);
-      game.homeTeam = static_cast<std::int16_t>(f.home);
-      game.homeLine = NO_LINE;
       for (int team : {f.away, f.home})
-        writeGame(layout, Season::This, games, team, slotsUsed[team]++, game);
+        writeGame(layout, Season::This, games, team, slotsUsed[team]++,
+                  scheduledGame(f.week, f.away, f.home));
     }
   }
   // The game's copy in the team's games, by its week.
@@ -91,8 +88,8 @@ TEST_F(PublicScheduleTest, ImportsWithTheSignsTurnedAndSettlesABet) {
     writeGame(layout, Season::This, games, NE, 0, typed);
   }
 
-  ImportOutcome outcome = importIntoSeason(folder.path(), shape, SeasonFormat::Shaped,
-                                           sampleText(), "public-schedule-sample.csv");
+  ImportOutcome outcome = importIntoSeason(folder.path(), shape, SeasonFormat::Shaped, sampleText(),
+                                           "public-schedule-sample.csv");
   ASSERT_TRUE(outcome.errors.empty()) << csvErrorText(outcome.errors.front());
 
   GameRecord newYork = copy(NYG, 13);
@@ -134,17 +131,17 @@ std::string firstGameAs(const std::string& from, const std::string& to) {
 
 TEST_F(PublicScheduleTest, RowsOfOtherSeasonsAreSkippedAndCodesMustBeTheSeasons) {
   std::string text = sampleText();
-  ImportOutcome other = importIntoSeason(folder.path(), shape, SeasonFormat::Shaped,
-                                         text + firstGameAs(",2025,REG,13,", ",2024,REG,13,"),
-                                         "IMPORT.CSV");
+  ImportOutcome other =
+      importIntoSeason(folder.path(), shape, SeasonFormat::Shaped,
+                       text + firstGameAs(",2025,REG,13,", ",2024,REG,13,"), "IMPORT.CSV");
   ASSERT_TRUE(other.errors.empty());
   EXPECT_EQ(other.counts.otherSeasonRows, 1);
   EXPECT_EQ(importSummary(other.counts).back(), "1 row of other seasons skipped.");
 
   std::vector<std::uint8_t> before = folder.readFile(GAMES_FILE);
-  ImportOutcome unknown = importIntoSeason(folder.path(), shape, SeasonFormat::Shaped,
-                                           text + firstGameAs(",NYG,15,NE,", ",KC,15,LV,"),
-                                           "IMPORT.CSV");
+  ImportOutcome unknown =
+      importIntoSeason(folder.path(), shape, SeasonFormat::Shaped,
+                       text + firstGameAs(",NYG,15,NE,", ",KC,15,LV,"), "IMPORT.CSV");
   std::vector<std::string> errors;
   for (const CsvError& e : unknown.errors) errors.push_back(csvErrorText(e));
   EXPECT_EQ(errors, (std::vector<std::string>{
