@@ -97,7 +97,7 @@ std::optional<std::string> startupProblem(Context& ctx) {
   if (!ctx.console.driveWritable()) return "Disk Is Write Protected.  Please Correct ...";
   // The whole date with its four-digit year is compared, so the years after 1999 pass.
   if (packYyyymmdd(ctx.today) < EARLIEST_DATE)
-    return "Please Correct DOS System Date & Restart ZEB";
+    return "Please Correct The System Date & Restart Tallyhawk";
   return std::nullopt;
 }
 

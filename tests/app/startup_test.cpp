@@ -49,7 +49,7 @@ TEST_F(StartUp, TheDateTestComparesWholeDates) {
       fresh.runUntilWaiting([&] { startUp(fresh.ctx, {}); });
     } catch (const ProgramExit& exit) {
       stopped = true;
-      EXPECT_EQ(exit.message, "ERROR:  Please Correct DOS System Date & Restart ZEB");
+      EXPECT_EQ(exit.message, "ERROR:  Please Correct The System Date & Restart Tallyhawk");
     }
     EXPECT_EQ(stopped, !c.passes) << c.date.year << "-" << c.date.month << "-" << c.date.day;
   }
