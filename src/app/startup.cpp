@@ -9,6 +9,7 @@
 #include "app/main_menu.h"
 #include "app/opening_screen.h"
 #include "app/program_exit.h"
+#include "app/season_over.h"
 #include "season/data_file.h"
 #include "season/file_layout.h"
 #include "season/teams.h"
@@ -118,6 +119,7 @@ void startUp(Context& ctx, const CommandLine& commandLine) {
   drawOpeningScreen(ctx);
   showOpeningBox(ctx);
   ctx.currentWeek = currentWeekFor(ctx.weekDates, packYyyymmdd(ctx.today));
+  chooseWeekAfterSeason(ctx);
   ctx.lastYearStats = ctx.currentWeek < LAST_YEAR_WEEKS;
   ctx.helpIndex = readHelpIndex();
   buildMainMenu(ctx);
