@@ -20,8 +20,8 @@ int problem(const std::string& message) {
   return STATUS_PROBLEM;
 }
 
-int importInto(const FolderShape& folder, const std::string& file) {
-  ImportText text = readImportFile(file);
+int importInto(const FolderShape& folder, const std::string& path, const std::string& file) {
+  ImportText text = readImportFile(path, printableText(file));
   if (text.problem) return problem(*text.problem);
   ImportOutcome outcome =
       importIntoSeason(".", folder.shape, folder.format, text.text, printableText(file));
@@ -50,13 +50,13 @@ int exportFrom(const FolderShape& folder, ExportTable table, std::optional<int> 
 
 }  // namespace
 
-int runImportCommand(const std::string& file) {
+int runImportCommand(const std::string& path, const std::string& file) {
   SeasonLock lock;
   if (std::optional<int> status = claimSeasonFolder(lock)) return *status;
   FolderShape folder = readSeasonShape(".");
   if (folder.problem) return problem(*folder.problem);
   try {
-    return importInto(folder, file);
+    return importInto(folder, path, file);
   } catch (const DataFileError& error) {
     return problem(error.what());
   }

@@ -10,7 +10,8 @@
 
 namespace tallyhawk {
 
-int runImportCommand(const std::string& file);
+// `path` is where the file is read from, `file` its name as the user gave it.
+int runImportCommand(const std::string& path, const std::string& file);
 int runExportCommand(const std::string& table, std::optional<int> week);
 
 }  // namespace tallyhawk

@@ -16,8 +16,9 @@ std::string usageText(Command command = Command::None);
 // A command's own help: what it does, its words and its columns.
 std::string commandHelpText(Command command);
 
-// The whole help. `sampleFolder` is where the sample season was found, or empty.
-std::string helpText(const std::string& sampleFolder);
+// The whole help. `sampleFolder` is where the sample season was found, or empty;
+// `dataFolder` the season folder of a start without one, or empty when there is none.
+std::string helpText(const std::string& sampleFolder, const std::string& dataFolder);
 
 // "tallyhawk 1.0.0" and a line end.
 std::string versionText();

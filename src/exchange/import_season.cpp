@@ -56,19 +56,22 @@ std::string counted(int n, const std::string& one, const std::string& many) {
 
 }  // namespace
 
-ImportText readImportFile(const std::string& path) {
+ImportText readImportFile(const std::string& path, const std::string& name) {
   try {
     DataFile file(path, FileAccess::ReadOnly);
     long length = file.length();
     if (length > IMPORT_FILE_MOST_BYTES) {
-      return {"", "File < " + path + " > Is Too Long For An Import: " + std::to_string(length) +
-                      " Bytes"};
+      return {"", fileProblemText(
+                      name, "Is Too Long For An Import: " + std::to_string(length) + " Bytes")};
     }
     std::string text(static_cast<std::size_t>(length), '\0');
     file.read(0, std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
     return {text, std::nullopt};
   } catch (const DataFileError& error) {
-    return {"", error.what()};
+    std::string what = error.what();
+    std::string named = fileProblemText(path, "");
+    if (what.starts_with(named)) what = fileProblemText(name, what.substr(named.size()));
+    return {"", what};
   }
 }
 

@@ -25,8 +25,9 @@ struct ImportText {
   std::string text;
   std::optional<std::string> problem;  // "File < NAME > ..." when it cannot be read
 };
-// The whole file at `path`: a regular file of at most IMPORT_FILE_MOST_BYTES.
-ImportText readImportFile(const std::string& path);
+// The whole file at `path`: a regular file of at most IMPORT_FILE_MOST_BYTES. Its
+// problem names it `name`, as the user knows it.
+ImportText readImportFile(const std::string& path, const std::string& name);
 
 struct ImportOutcome {
   CsvErrors errors;  // any: nothing was written

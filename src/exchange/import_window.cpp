@@ -113,7 +113,7 @@ std::vector<std::string> wrappedLines(const std::string& text, std::size_t width
 void importFromMenu(Context& ctx) {
   FolderShape folder = readSeasonShape(".");
   if (folder.problem) return showFaults(ctx, {*folder.problem});
-  ImportText file = readImportFile(IMPORT_FILE);
+  ImportText file = readImportFile(IMPORT_FILE, IMPORT_FILE);
   if (file.problem) return showFaults(ctx, {*file.problem});
   ImportOutcome outcome =
       importIntoSeason(".", folder.shape, folder.format, file.text, IMPORT_FILE);

@@ -134,6 +134,15 @@ check import-good 0 "1 game got its figures, 0 games their lines." "" -- -C seas
 (cd "$work/season" && "$TALLYHAWK_BIN" export games --week 1 | sed -n 2p) |
   grep -qxF "1,1994-09-04,Ashby Forge,Ironvale,17,95,180,1,24,120,250,2,," ||
   { echo "FAIL: the imported game is not exported"; failures=$((failures + 1)); }
+# Without -C, in a folder without a season, the user's data folder takes the import;
+# a relative FILE is still read from where the command was typed.
+(cd "$work/empty" && env -u XDG_DATA_HOME HOME="$work/home" "$TALLYHAWK_BIN" import ../season/good.csv \
+  >"$work/out" 2>"$work/err")
+grep -qxF "1 game got its figures, 0 games their lines." "$work/out" ||
+  { echo "FAIL: import into the data folder: $(cat "$work/out" "$work/err")"; failures=$((failures + 1)); }
+[ -f "$work/home/.local/share/tallyhawk/SCHED94P.DAT" ] ||
+  { echo "FAIL: no data folder made for the import"; failures=$((failures + 1)); }
+
 # While another Tallyhawk has the season the import is refused; the export only reads.
 exec 9>"$work/season/.tallyhawk.lock"
 flock 9
@@ -155,6 +164,18 @@ done
   echo "FAIL: --help does not show the build tree's sample"
   failures=$((failures + 1))
 }
+# ... and the data folder a start without a season uses.
+help_shows() {
+  local shown=$1
+  shift
+  env "$@" "$TALLYHAWK_BIN" --help | grep -qF "$shown" || {
+    echo "FAIL: --help with $* does not show: $shown"
+    failures=$((failures + 1))
+  }
+}
+help_shows "The data folder: /home/u/.local/share/tallyhawk" HOME=/home/u XDG_DATA_HOME=
+help_shows "The data folder: /data/tallyhawk" HOME=/home/u XDG_DATA_HOME=/data
+help_shows "There is no data folder: HOME is not set." HOME= XDG_DATA_HOME=
 
 if [ "$failures" -gt 0 ]; then
   echo "command line: $failures failed"
