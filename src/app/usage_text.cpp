@@ -38,7 +38,8 @@ constexpr const char* COMMANDS =
     "  export TABLE [--week N]  write the season's bets, picks, games or ytd (the\n"
     "                           year-to-date results) as CSV to standard output\n"
     "                           (export --help: the columns)\n"
-    "  A relative FILE or DIR lies in the season folder.\n";
+    "  A relative FILE or DIR lies in the folder of -C, else in the current one.\n"
+    "  Without -C, import and export work on the season the screen would start on.\n";
 
 constexpr const char* IMPORT_HELP =
     "Enters the games of a CSV file into the season, as typing them in Data Entry for\n"
