@@ -107,49 +107,52 @@ struct Planner {
     return target;
   }
 
-  // The game with the row's teams; else the round's first game without teams, which
-  // takes them (a line not yet given, as the match-up entry leaves it).
-  std::optional<Target> postGame(const ImportRow& row, const PostSeasonRound& round) {
-    int first = firstPostGame(shape, round.week);
-    int last = first + static_cast<int>(round.gameTitles.size()) - 1;
-    auto record = [&](int g) -> GameRecord& {
-      return records.games.post[static_cast<std::size_t>(g - 1)];
-    };
-    int chosen = 0;
-    for (int g = first; g <= last && chosen == 0; ++g) {
-      if (record(g).awayTeam == row.away && record(g).homeTeam == row.home) chosen = g;
+  GameRecord& postRecord(int game) {
+    return records.games.post[static_cast<std::size_t>(game - 1)];
+  }
+
+  // The round's game of these teams, or else its first game without teams, which
+  // takes them with no line yet, as the match-up entry leaves it; 0 when there is
+  // none, with the fault added: a team plays in another of the round's games, or
+  // every game is taken.
+  int roundGame(const ImportRow& row, int first, int last, const std::string& roundText) {
+    for (int g = first; g <= last; ++g) {
+      if (postRecord(g).awayTeam == row.away && postRecord(g).homeTeam == row.home) return g;
     }
-    std::string roundText = "the " + utf8Text(round.name) + " round";
-    if (chosen == 0) {
-      for (int g = first; g <= last; ++g) {
-        const GameRecord& game = record(g);
-        if (game.awayTeam == 0) continue;
-        for (int team : {row.away, row.home}) {
-          if (game.awayTeam != team && game.homeTeam != team) continue;
-          fault(row, teamText(team) + " plays in " + roundText +
-                         " already: " + gameText(game.awayTeam, game.homeTeam));
-          return std::nullopt;
-        }
+    for (int g = first; g <= last; ++g) {
+      const GameRecord& game = postRecord(g);
+      for (int team : {row.away, row.home}) {
+        if (game.awayTeam == 0 || (game.awayTeam != team && game.homeTeam != team)) continue;
+        fault(row, teamText(team) + " plays in " + roundText +
+                       " already: " + gameText(game.awayTeam, game.homeTeam));
+        return 0;
       }
-      for (int g = first; g <= last && chosen == 0; ++g) {
-        if (record(g).awayTeam == 0) chosen = g;
-      }
-      if (chosen == 0) {
-        fault(row, roundText + " has no game left for " + gameText(row.away, row.home));
-        return std::nullopt;
-      }
-      GameRecord& game = record(chosen);
+    }
+    for (int g = first; g <= last; ++g) {
+      GameRecord& game = postRecord(g);
+      if (game.awayTeam != 0) continue;
       game.awayTeam = int16(row.away);
       game.homeTeam = int16(row.home);
       game.homeLine = NO_LINE;
       ++plan.counts.matchups;
-      markPost(chosen);
+      markPost(g);
+      return g;
     }
+    fault(row, roundText + " has no game left for " + gameText(row.away, row.home));
+    return 0;
+  }
+
+  std::optional<Target> postGame(const ImportRow& row, const PostSeasonRound& round) {
+    int first = firstPostGame(shape, round.week);
+    int last = first + static_cast<int>(round.gameTitles.size()) - 1;
+    std::string roundText = "the " + utf8Text(round.name) + " round";
+    int game = roundGame(row, first, last, roundText);
+    if (game == 0) return std::nullopt;
     return Target{round.week,
-                  {round.week, -chosen, 0},
-                  {&record(chosen)},
+                  {round.week, -game, 0},
+                  {&postRecord(game)},
                   {},
-                  chosen,
+                  game,
                   roundText + "'s game " + gameText(row.away, row.home)};
   }
 
