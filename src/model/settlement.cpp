@@ -11,6 +11,10 @@ bool isKnownKind(std::int16_t kind) {
   return kind == BET_SIDE || kind == BET_UNDER || kind == BET_OVER;
 }
 
+bool inLeague(int team, int teams) {
+  return team >= 1 && team <= teams;
+}
+
 bool onGame(int recordWeek, int side, int otherSide, int week, int team) {
   return recordWeek == week && (side == team || otherSide == team);
 }
@@ -71,8 +75,7 @@ std::optional<BetRecord> settledBet(const BetRecord& bet, int week, int team,
                                     const GameRecord& game, int teams) {
   if (bet.betKind == BET_DELETED || !onGame(bet.week, bet.betTeam, bet.otherTeam, week, team))
     return std::nullopt;
-  auto inLeague = [teams](int t) { return t >= 1 && t <= teams; };
-  if (!isKnownKind(bet.betKind) || !inLeague(bet.betTeam) || !inLeague(bet.otherTeam))
+  if (!isKnownKind(bet.betKind) || !inLeague(bet.betTeam, teams) || !inLeague(bet.otherTeam, teams))
     return std::nullopt;
   if (!hasStatistics(game)) {
     BetRecord open = bet;

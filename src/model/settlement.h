@@ -28,7 +28,7 @@ const GameRecord& settlingCopy(const GameRecord& confirmed, const GameRecord& ot
 bool copiesDisagree(const GameRecord& one, const GameRecord& other);
 
 // The bet as this game settles it; nothing when the bet is not the game's to settle.
-// `teams` is the league's size: a bet naming a team beyond it is damaged.
+// A bet naming a team outside the league's `teams` is no bet to judge.
 std::optional<BetRecord> settledBet(const BetRecord& bet, int week, int team,
                                     const GameRecord& game, int teams = TEAM_COUNT);
 std::optional<PickRecord> settledPick(const PickRecord& pick, int week, int team,
@@ -37,7 +37,7 @@ std::optional<PickRecord> settledPick(const PickRecord& pick, int week, int team
 // The same for every record read from a file, element i being record i + 1: each
 // record the game settles is replaced by its settled form, and its index answered.
 std::vector<std::size_t> settleBets(std::vector<BetRecord>& bets, int week, int team,
-                                    const GameRecord& game, int teams = TEAM_COUNT);
+                                    const GameRecord& game, int teams);
 std::vector<std::size_t> settlePicks(std::vector<PickRecord>& picks, int week, int team,
                                      const GameRecord& game);
 
