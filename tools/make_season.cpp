@@ -1,11 +1,14 @@
-// make_season SAMPLE OUT_DIR builds a sample season from the readable sources its
-// description SAMPLE names, one "key value" a line ('#' starts a remark; files lie
-// beside it): teams, schedule, post-season and last-season, the CSV files of
-// `tallyhawk new-season` and its options of those names; league, its name; help and
-// opening, the sources of the help files and the opening screen. The season is made
-// by the code new-season runs, the opening screen named with its year and league.
-// The same sources always give the same bytes. A fault in a source stops it with a
-// message naming the file, the line and the column.
+// make_season [--replace] SAMPLE OUT_DIR (installed as tallyhawk-make-season) builds
+// a season from the readable sources its description SAMPLE names, one "key value" a
+// line ('#' starts a remark; files lie beside it): teams, schedule, post-season and
+// last-season, the CSV files of `tallyhawk new-season` and its options of those
+// names; league, its name; help and opening, the sources of the help files and the
+// opening screen. The season is made by the code new-season runs, the opening screen
+// named with its year and league. The same sources always give the same bytes. A
+// fault in a source stops it with a message naming the file, the line and the
+// column. OUT_DIR must be new or empty, so that a season in use never loses its bets,
+// picks and settings; the build, which makes its samples again and again, says
+// --replace.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <system_error>
 
 #include "help_file.h"
 #include "opening_screen.h"
@@ -28,7 +32,7 @@ namespace fs = std::filesystem;
 
 using Options = std::map<std::string, std::string>;
 
-constexpr const char* USAGE = "usage: make_season SAMPLE OUT_DIR\n";
+constexpr const char* USAGE_WORDS = " [--replace] SAMPLE OUT_DIR\n";
 constexpr const char* KEYS[] = {"teams",  "schedule", "post-season", "last-season",
                                 "league", "help",     "opening"};
 
@@ -107,14 +111,26 @@ Options readSample(const fs::path& sample) {
 }  // namespace tallyhawk::sample
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << tallyhawk::sample::USAGE;
+  namespace fs = std::filesystem;
+  std::string name = argc > 0 ? fs::path(argv[0]).filename().string() : "tallyhawk-make-season";
+  bool replace = argc == 4 && std::string(argv[1]) == "--replace";
+  if (argc != 3 && !replace) {
+    std::cerr << "usage: " << name << tallyhawk::sample::USAGE_WORDS;
     return 2;
   }
+  fs::path sample = argv[argc - 2];
+  fs::path out = argv[argc - 1];
+  std::error_code error;
+  if (!replace && fs::exists(out, error) &&
+      !(fs::is_directory(out, error) && fs::is_empty(out, error))) {
+    std::cerr << name << ": " << out.string()
+              << " is not a new or empty folder; nothing was written (--replace writes over it)\n";
+    return 1;
+  }
   try {
-    tallyhawk::sample::makeSeason(argv[2], tallyhawk::sample::readSample(argv[1]));
+    tallyhawk::sample::makeSeason(out, tallyhawk::sample::readSample(sample));
   } catch (const std::exception& e) {
-    std::cerr << "make_season: " << e.what() << '\n';
+    std::cerr << name << ": " << e.what() << '\n';
     return 1;
   }
   return 0;

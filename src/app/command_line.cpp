@@ -32,6 +32,11 @@ constexpr std::array<OptionName, 7> OPTIONS = {{
 }};
 
 constexpr std::string_view END_OF_OPTIONS = "--";
+constexpr std::string_view IMPORT_WORD = "import";
+constexpr std::string_view EXPORT_WORD = "export";
+constexpr std::string_view WEEK_OPTION = "--week";
+constexpr std::array<std::string_view, 4> EXPORT_TABLES = {"bets", "picks", "games", "ytd"};
+constexpr int LAST_WEEK_NUMBER = 99;
 
 struct Flags {
   bool help = false;
@@ -97,26 +102,21 @@ void apply(Invocation& invocation, Flags& flags, Option option, const std::strin
   }
 }
 
-Action chosenAction(const Flags& flags) {
+Action chosenAction(const Flags& flags, Command command) {
   if (flags.help) return Action::Help;
   if (flags.version) return Action::Version;
   if (flags.newSample) return Action::NewSample;
+  if (command == Command::Import) return Action::Import;
+  if (command == Command::Export) return Action::Export;
+  if (command == Command::NewSeason) return Action::NewSeason;
   return Action::Run;
 }
 
-Invocation usageError(const std::string& problem) {
+Invocation usageError(const std::string& problem, Command command = Command::None) {
   Invocation invocation;
   invocation.action = Action::UsageError;
   invocation.problem = problem;
-  return invocation;
-}
-
-Invocation newSeasonInvocation(const std::vector<std::string>& words) {
-  Invocation invocation;
-  invocation.action = Action::NewSeason;
-  std::vector<std::string> rest(words.begin() + 1, words.end());
-  if (std::optional<std::string> problem = parseNewSeason(rest, invocation.newSeason))
-    return usageError(*problem);
+  invocation.command = command;
   return invocation;
 }
 
@@ -125,10 +125,87 @@ bool knownShape(const std::string& shape) {
          std::end(SAMPLE_SHAPES);
 }
 
+Command commandNamed(std::string_view word) {
+  if (word == IMPORT_WORD) return Command::Import;
+  if (word == EXPORT_WORD) return Command::Export;
+  if (word == NEW_SEASON_COMMAND) return Command::NewSeason;
+  return Command::None;
+}
+
+std::string_view commandWord(Command command) {
+  return command == Command::Import ? IMPORT_WORD : EXPORT_WORD;
+}
+
+// A week number of --week: 1 to 99, as a whole number.
+std::optional<int> weekNumber(std::string_view text) {
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  int week = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    week = week * 10 + (c - '0');
+  }
+  if (week < 1 || week > LAST_WEEK_NUMBER) return std::nullopt;
+  return week;
+}
+
+// The words after new-season: its folder and files, or its --help.
+std::optional<std::string> readNewSeasonWords(Invocation& invocation,
+                                              const std::vector<std::string>& words,
+                                              std::size_t from) {
+  std::vector<std::string> rest(words.begin() + static_cast<std::ptrdiff_t>(from), words.end());
+  invocation.commandHelp = std::any_of(
+      rest.begin(), rest.end(), [](const std::string& w) { return w == "-h" || w == "--help"; });
+  if (invocation.commandHelp) return std::nullopt;
+  return parseNewSeason(rest, invocation.newSeason);
+}
+
+// The words after the command's name: its --help, its operand, and for export --week.
+std::optional<std::string> readCommandWords(Invocation& invocation,
+                                            const std::vector<std::string>& words,
+                                            std::size_t from) {
+  Command command = invocation.command;
+  if (command == Command::NewSeason) return readNewSeasonWords(invocation, words, from);
+  std::string name(commandWord(command));
+  std::vector<std::string> operands;
+  bool optionsEnded = false;
+  for (std::size_t i = from; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (!optionsEnded && word == END_OF_OPTIONS) {
+      optionsEnded = true;
+    } else if (optionsEnded || !word.starts_with('-') || word == "-") {
+      operands.push_back(word);
+    } else if (word == "-h" || word == "--help") {
+      invocation.commandHelp = true;
+    } else if (command == Command::Export &&
+               (word == WEEK_OPTION || word.starts_with(std::string(WEEK_OPTION) + "="))) {
+      bool joined = word != WEEK_OPTION;
+      std::string value =
+          joined ? word.substr(WEEK_OPTION.size() + 1) : (i + 1 < words.size() ? words[++i] : "");
+      invocation.exportWeek = weekNumber(value);
+      if (!invocation.exportWeek)
+        return "option '--week' needs a week from 1 to 99, not " + inQuotes(value);
+    } else {
+      return "unknown option " + inQuotes(word) + " of " + name;
+    }
+  }
+  if (invocation.commandHelp) return std::nullopt;
+  std::string operand = command == Command::Import ? "FILE" : "TABLE";
+  if (operands.empty()) return name + " needs a " + operand;
+  if (operands.size() > 1)
+    return name + " takes one " + operand + ", not also " + inQuotes(operands[1]);
+  if (command == Command::Import) {
+    invocation.importFile = operands[0];
+    return std::nullopt;
+  }
+  if (std::find(EXPORT_TABLES.begin(), EXPORT_TABLES.end(), operands[0]) == EXPORT_TABLES.end())
+    return "export has no table " + inQuotes(operands[0]) + " (bets, picks, games or ytd)";
+  invocation.exportTable = operands[0];
+  return std::nullopt;
+}
+
 }  // namespace
 
 Invocation parseInvocation(const std::vector<std::string>& words, bool noColour) {
-  if (!words.empty() && words.front() == NEW_SEASON_COMMAND) return newSeasonInvocation(words);
   Invocation invocation;
   Flags flags;
   std::string switchText;  // the words that are not options, for "/B" and "/M"
@@ -138,6 +215,12 @@ Invocation parseInvocation(const std::vector<std::string>& words, bool noColour)
     if (!optionsEnded && word == END_OF_OPTIONS) {
       optionsEnded = true;
       continue;
+    }
+    if (!optionsEnded && switchText.empty() && commandNamed(word) != Command::None) {
+      invocation.command = commandNamed(word);
+      if (std::optional<std::string> problem = readCommandWords(invocation, words, i + 1))
+        return usageError(*problem, invocation.command);
+      break;
     }
     if (optionsEnded || !word.starts_with('-')) {
       switchText += word + " ";
@@ -165,7 +248,7 @@ Invocation parseInvocation(const std::vector<std::string>& words, bool noColour)
   CommandLine dosSwitches = parseCommandLine(switchText);
   invocation.switches.monochromeDisplay |= dosSwitches.monochromeDisplay || noColour;
   invocation.switches.monochromeScheme |= dosSwitches.monochromeScheme;
-  invocation.action = chosenAction(flags);
+  invocation.action = chosenAction(flags, invocation.command);
   return invocation;
 }
 

@@ -16,6 +16,8 @@
 #include <utility>
 
 #include "app/clock_settings.h"
+#include "app/data_folder.h"
+#include "app/exchange_commands.h"
 #include "app/sample_season.h"
 #include "app/usage_text.h"
 #include "text/printable_text.h"
@@ -42,6 +44,49 @@ std::string sampleFolderText() {
   return sample ? sample->string() : "";
 }
 
+std::optional<fs::path> userDataFolder() {
+  return dataFolderFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+std::string dataFolderText() {
+  std::optional<fs::path> folder = userDataFolder();
+  return folder ? printableText(folder->string()) : "";
+}
+
+std::string sampleMissing(const fs::path& program, const std::string& shape = "") {
+  std::string looked;
+  for (const fs::path& folder : sampleCandidates(program, shape)) {
+    looked += " " + printableText(folder.string());
+  }
+  return "the sample season is not installed (looked in" + looked + ")";
+}
+
+// Without -C, a folder that holds no season gives way to the user's data folder,
+// made from the sample season at first use.
+std::optional<int> enterRunFolder(const Invocation& invocation) {
+  if (!invocation.seasonFolder.empty() || holdsSeason(".")) {
+    return enterSeasonFolder(invocation.seasonFolder);
+  }
+  std::optional<fs::path> folder = userDataFolder();
+  if (!folder) {
+    return problem(
+        "there is no season here and no data folder (HOME is not set); name a "
+        "season folder with -C");
+  }
+  if (!holdsSeason(*folder)) {
+    fs::path program = runningProgram();
+    std::optional<fs::path> sample = findSampleSeason(program);
+    if (!sample) return problem(sampleMissing(program));
+    DataFolderSetUp setUp = setUpDataFolder(*folder, *sample);
+    if (setUp.problem) return problem(*setUp.problem);
+    if (setUp.made) {
+      std::fprintf(stderr, "tallyhawk: made the season folder %s from the sample season\n",
+                   printableText(folder->string()).c_str());
+    }
+  }
+  return enterSeasonFolder(folder->string());
+}
+
 // The folder as the user's shell finds it: a relative one lies in the -C folder.
 std::string folderFromHere(const Invocation& invocation) {
   fs::path target(invocation.sampleTarget);
@@ -54,20 +99,9 @@ std::string folderFromHere(const Invocation& invocation) {
 int newSample(const Invocation& invocation) {
   fs::path program = runningProgram();
   std::optional<fs::path> sample = findSampleSeason(program, invocation.sampleShape);
-  if (!sample) {
-    std::string looked;
-    for (const fs::path& folder : sampleCandidates(program, invocation.sampleShape)) {
-      looked += " " + printableText(folder.string());
-    }
-    return problem("the sample season is not installed (looked in" + looked + ")");
-  }
-  try {
-    if (std::optional<std::string> failure = copySampleSeason(*sample, invocation.sampleTarget)) {
-      return problem(*failure);
-    }
-  } catch (const fs::filesystem_error& error) {  // the sample folder failed while read
-    return problem("cannot read the sample season \"" + printableText(error.path1().string()) +
-                   "\": " + error.code().message());
+  if (!sample) return problem(sampleMissing(program, invocation.sampleShape));
+  if (std::optional<std::string> failure = copySampleSeason(*sample, invocation.sampleTarget)) {
+    return problem(*failure);
   }
   std::string folder = printableText(folderFromHere(invocation));
   std::printf("The sample season is in %s; start it with: tallyhawk -C %s\n", folder.c_str(),
@@ -87,6 +121,25 @@ void warnOfAnOpenFolder() {
                "tallyhawk: warning: others can write in the season folder \"%s\" and can change "
                "its files (chmod o-w keeps them out)\n",
                printableText(path).c_str());
+}
+
+// Import and export work on the season the program would start on. A relative FILE
+// lies in the -C folder, or else where the command was typed, even when the season
+// is the user's data folder.
+int exchange(const Invocation& invocation) {
+  if (invocation.commandHelp) {
+    std::fputs(commandHelpText(invocation.command).c_str(), stdout);
+    return 0;
+  }
+  std::string file = invocation.importFile;
+  std::error_code error;
+  if (invocation.seasonFolder.empty() && !file.empty()) {
+    fs::path whole = fs::absolute(file, error);
+    if (!error) file = whole.string();
+  }
+  if (std::optional<int> failed = enterRunFolder(invocation)) return *failed;
+  if (invocation.action == Action::Import) return runImportCommand(file, invocation.importFile);
+  return runExportCommand(invocation.exportTable, invocation.exportWeek);
 }
 
 }  // namespace
@@ -116,10 +169,11 @@ std::optional<int> claimSeasonFolder(SeasonLock& lock) {
 std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
   switch (invocation.action) {
     case Action::UsageError:
-      std::fprintf(stderr, "tallyhawk: %s\n%s", invocation.problem.c_str(), usageText().c_str());
+      std::fprintf(stderr, "tallyhawk: %s\n%s", invocation.problem.c_str(),
+                   usageText(invocation.command).c_str());
       return STATUS_USAGE;
     case Action::Help:
-      std::fputs(helpText(sampleFolderText()).c_str(), stdout);
+      std::fputs(helpText(sampleFolderText(), dataFolderText()).c_str(), stdout);
       return 0;
     case Action::Version:
       std::fputs(versionText().c_str(), stdout);
@@ -128,7 +182,15 @@ std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
       if (std::optional<int> failed = enterSeasonFolder(invocation.seasonFolder)) return failed;
       return newSample(invocation);
     case Action::NewSeason:
+      if (invocation.commandHelp) {
+        std::fputs(commandHelpText(invocation.command).c_str(), stdout);
+        return 0;
+      }
+      if (std::optional<int> failed = enterSeasonFolder(invocation.seasonFolder)) return failed;
       return runNewSeason(invocation.newSeason, runningProgram().string());
+    case Action::Import:
+    case Action::Export:
+      return exchange(invocation);
     case Action::Run:
       if (std::optional<std::string> clock =
               clockSettingsProblem(std::getenv("TALLYHAWK_DATE"), std::getenv("TALLYHAWK_TIME"))) {
@@ -140,7 +202,7 @@ std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
         std::fprintf(stderr, "%s\n", charset->c_str());
         return STATUS_PROBLEM;
       }
-      return enterSeasonFolder(invocation.seasonFolder);
+      return enterRunFolder(invocation);
   }
   return std::nullopt;
 }

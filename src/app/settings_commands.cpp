@@ -6,6 +6,8 @@
 
 #include "accessories/help_viewer.h"
 #include "app/main_menu.h"
+#include "app/season_over.h"
+#include "exchange/import_window.h"
 #include "season/settings.h"
 #include "text/number_text.h"
 #include "ui/cells.h"
@@ -102,7 +104,7 @@ void toggleDeleteImport(Context& ctx) {
 }
 
 void currentSettingsCommand(Context& ctx) {
-  const std::string lines[] = {
+  std::vector<std::string> lines = {
       settingsItem(ctx, DATE_OF_GAMES_ROW) + weekDateText(ctx.shape, ctx.currentWeek),
       "Week Number..." + plainNumber(ctx.currentWeek),
       settingsItem(ctx, VIGORISH_ROW) + vigorishText(ctx.settings),
@@ -112,6 +114,12 @@ void currentSettingsCommand(Context& ctx) {
   Rect window = SETTINGS_WINDOW;
   for (const std::string& line : lines)
     window.c2 = std::max(window.c2, SETTINGS_TEXT_COLUMN + static_cast<int>(line.size()));
+  // Why the week is what it is, after the season: one line more, and room for it.
+  if (std::string note = seasonOverNote(ctx); !note.empty()) {
+    window.r2 += 1;
+    window.c2 = std::max(window.c2, SETTINGS_TEXT_COLUMN + static_cast<int>(note.size()) + 1);
+    lines.push_back(note);
+  }
   openWindow(ctx, window);
   int row = window.r1 + 1;
   for (const std::string& line : lines) {
@@ -122,7 +130,11 @@ void currentSettingsCommand(Context& ctx) {
 }
 
 void importDataCommand(Context& ctx) {
-  showHelp(ctx);
+  if (!importFilePresent()) {
+    showHelp(ctx);
+    return;
+  }
+  importFromMenu(ctx);
 }
 
 }  // namespace tallyhawk

@@ -100,4 +100,28 @@ std::optional<PickRecord> settledPick(const PickRecord& pick, int week, int team
   return settled;
 }
 
+std::vector<std::size_t> settleBets(std::vector<BetRecord>& bets, int week, int team,
+                                    const GameRecord& game, int teams) {
+  std::vector<std::size_t> settled;
+  for (std::size_t i = 0; i < bets.size(); ++i) {
+    if (std::optional<BetRecord> bet = settledBet(bets[i], week, team, game, teams)) {
+      bets[i] = *bet;
+      settled.push_back(i);
+    }
+  }
+  return settled;
+}
+
+std::vector<std::size_t> settlePicks(std::vector<PickRecord>& picks, int week, int team,
+                                     const GameRecord& game) {
+  std::vector<std::size_t> settled;
+  for (std::size_t i = 0; i < picks.size(); ++i) {
+    if (std::optional<PickRecord> pick = settledPick(picks[i], week, team, game)) {
+      picks[i] = *pick;
+      settled.push_back(i);
+    }
+  }
+  return settled;
+}
+
 }  // namespace tallyhawk

@@ -10,7 +10,9 @@
 // game is open again only when neither copy holds a final.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "season/records.h"
 
@@ -31,5 +33,12 @@ std::optional<BetRecord> settledBet(const BetRecord& bet, int week, int team,
                                     const GameRecord& game, int teams);
 std::optional<PickRecord> settledPick(const PickRecord& pick, int week, int team,
                                       const GameRecord& game);
+
+// The same for every record read from a file, element i being record i + 1: each
+// record the game settles is replaced by its settled form, and its index answered.
+std::vector<std::size_t> settleBets(std::vector<BetRecord>& bets, int week, int team,
+                                    const GameRecord& game, int teams);
+std::vector<std::size_t> settlePicks(std::vector<PickRecord>& picks, int week, int team,
+                                     const GameRecord& game);
 
 }  // namespace tallyhawk

@@ -98,6 +98,60 @@ for file in "$SEASON_FILES_DIR"/*; do
 done
 [ "$(ls "$work/full")" = keep ] || { echo "FAIL: the full folder changed"; failures=$((failures + 1)); }
 
+# The import and export commands, on a copy of the sample. Their help and usage first.
+mkdir "$work/season" "$work/empty" && cp "$SEASON_FILES_DIR"/* "$work/season/"
+check import-help 0 "Usage: tallyhawk [-C DIR] import FILE" "" -- import --help
+check export-help 0 "Usage: tallyhawk [-C DIR] export bets|picks|games|ytd [--week N]" "" -- \
+  export -h
+check import-no-file 2 "" "tallyhawk: import needs a FILE" -- import
+check export-no-table 2 "" "tallyhawk: export has no table 'bet' (bets, picks, games or ytd)" -- \
+  export bet
+(cd "$work" && "$TALLYHAWK_BIN" import 2>"$work/err")
+sed -n 2p "$work/err" | grep -qxF "Usage: tallyhawk [-C DIR] import FILE" ||
+  { echo "FAIL: no import usage after its problem"; failures=$((failures + 1)); }
+games_header="week,date,away,home,away_points,away_rush,away_pass,away_turnovers,home_points,"
+games_header+="home_rush,home_pass,home_turnovers,home_line,total"
+check export-games 0 "$games_header" "" -- -C season export games --week 1
+check export-week-past 1 "" "tallyhawk: week 30 is not a week of this season (1-21)" -- \
+  -C season export games --week 30
+check export-no-season 1 "" "tallyhawk: File < SCHED94P.DAT > Is Not Found On Disk!" -- \
+  -C empty export bets
+check import-missing 1 "" \
+  "tallyhawk: File < none.csv > Cannot Be Opened: No such file or directory" -- -C season import none.csv
+printf 'week,away,home\n2,Ashby Forge,Ironvale\n' >"$work/season/bad.csv"
+cp "$work/season/SCHED94P.DAT" "$work/sched-before"
+check import-errors 1 "" "bad.csv, line 2: week 2 has no game of Ashby Forge at Ironvale" -- \
+  -C season import bad.csv
+tail -n 1 "$work/err" | grep -qxF "tallyhawk: nothing imported: 1 error" ||
+  { echo "FAIL: import-errors: no closing line"; failures=$((failures + 1)); }
+cmp -s "$work/sched-before" "$work/season/SCHED94P.DAT" ||
+  { echo "FAIL: a failing import changed SCHED94P.DAT"; failures=$((failures + 1)); }
+{
+  echo "week,away,home,away_points,away_rush,away_pass,away_turnovers,home_points,home_rush,home_pass,home_turnovers"
+  echo "1,Ashby Forge,Ironvale,17,95,180,1,24,120,250,2"
+} >"$work/season/good.csv"
+check import-good 0 "1 game got its figures, 0 games their lines." "" -- -C season import good.csv
+(cd "$work/season" && "$TALLYHAWK_BIN" export games --week 1 | sed -n 2p) |
+  grep -qxF "1,1994-09-04,Ashby Forge,Ironvale,17,95,180,1,24,120,250,2,," ||
+  { echo "FAIL: the imported game is not exported"; failures=$((failures + 1)); }
+# Without -C, in a folder without a season, the user's data folder takes the import;
+# a relative FILE is still read from where the command was typed.
+(cd "$work/empty" && env -u XDG_DATA_HOME HOME="$work/home" "$TALLYHAWK_BIN" import ../season/good.csv \
+  >"$work/out" 2>"$work/err")
+grep -qxF "1 game got its figures, 0 games their lines." "$work/out" ||
+  { echo "FAIL: import into the data folder: $(cat "$work/out" "$work/err")"; failures=$((failures + 1)); }
+[ -f "$work/home/.local/share/tallyhawk/SCHED94P.DAT" ] ||
+  { echo "FAIL: no data folder made for the import"; failures=$((failures + 1)); }
+
+# While another Tallyhawk has the season the import is refused; the export only reads.
+exec 9>"$work/season/.tallyhawk.lock"
+flock 9
+check import-locked 1 "" "*" -- -C season import good.csv
+grep -q "^ERROR:  This season is open in another Tallyhawk" "$work/err" ||
+  { echo "FAIL: import-locked: $(cat "$work/err")"; failures=$((failures + 1)); }
+check export-locked 0 "$games_header" "" -- -C season export games
+exec 9>&-
+
 # --help names every environment setting, and the sample it would copy.
 for setting in TALLYHAWK_DATE TALLYHAWK_TIME TALLYHAWK_QUIET TALLYHAWK_PRINTER \
   TALLYHAWK_PRINTER_CHARSET NO_COLOR; do
@@ -110,6 +164,18 @@ done
   echo "FAIL: --help does not show the build tree's sample"
   failures=$((failures + 1))
 }
+# ... and the data folder a start without a season uses.
+help_shows() {
+  local shown=$1
+  shift
+  env "$@" "$TALLYHAWK_BIN" --help | grep -qF "$shown" || {
+    echo "FAIL: --help with $* does not show: $shown"
+    failures=$((failures + 1))
+  }
+}
+help_shows "The data folder: /home/u/.local/share/tallyhawk" HOME=/home/u XDG_DATA_HOME=
+help_shows "The data folder: /data/tallyhawk" HOME=/home/u XDG_DATA_HOME=/data
+help_shows "There is no data folder: HOME is not set." HOME= XDG_DATA_HOME=
 
 # The 2026 sample, and new seasons from CSV files: a league of four teams, three
 # weeks of two games a team and one final; then the same with one fault.

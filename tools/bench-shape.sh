@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What a season's shape costs: the 1994 sample (28 teams, the classic files) and the
 # 2026 sample (32 teams, the shaped files) side by side, the release build's season
-# code over a headless console (season_bench, tests/bench/season_bench.cpp):
+# code over a headless console (shape_bench, tests/bench/shape_bench.cpp):
 #   - opening the season: start-up up to its opening box;
 #   - a week's game board: up to the list of week 6's games;
 #   - a schedule view: up to team 1's window of this season.
@@ -9,7 +9,7 @@
 # folder, and the read calls and bytes one run makes. This is a measurement, not a
 # test: it passes or fails nothing.
 #
-#   tools/bench-season.sh [build-folder] [1994-season-folder] [2026-season-folder]
+#   tools/bench-shape.sh [build-folder] [1994-season-folder] [2026-season-folder]
 #   (defaults: build/release, its season-files and season-files-2026)
 set -euo pipefail
 
@@ -17,10 +17,10 @@ build=${1:-build/release}
 old=${2:-$build/season-files}
 new=${3:-$build/season-files-2026}
 for folder in "$old" "$new"; do
-  [ -d "$folder" ] || { echo "bench-season: no season folder at $folder" >&2; exit 2; }
+  [ -d "$folder" ] || { echo "bench-shape: no season folder at $folder" >&2; exit 2; }
 done
-cmake --build "$build" --target season_bench >/dev/null
-figures=$("$build/season_bench" "$old" "$new")
+cmake --build "$build" --target shape_bench >/dev/null
+figures=$("$build/shape_bench" "$old" "$new")
 
 # The bench prints a folder's name, then one line a step; here the two side by side.
 awk -v old="$(realpath "$old")" -v new="$(realpath "$new")" '

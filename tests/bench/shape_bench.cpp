@@ -1,9 +1,9 @@
-// season_bench FOLDER...: what the season code costs in each season folder, over a
+// shape_bench FOLDER...: what the season code costs in each season folder, over a
 // headless console: opening the season (start-up up to its opening box), a week's
 // game board (the list of the week's games) and a schedule view (team 1's window),
 // each run RUNS times (BENCH_RUNS, 200 by default) on a copy of the folder. Prints
 // per folder the mean time of each, and the read calls and bytes one of them makes
-// (from /proc/self/io). tools/bench-season.sh builds and runs it.
+// (from /proc/self/io). tools/bench-shape.sh builds and runs it.
 #include <unistd.h>
 
 #include <chrono>
