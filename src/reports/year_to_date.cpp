@@ -43,10 +43,6 @@ std::int64_t vigorishCents(const BetRecord& bet) {
   return (tenths + TENTHS_PER_CENT / 2) / TENTHS_PER_CENT;
 }
 
-std::int64_t net(const KindSums& s) {
-  return s.won - s.lost - s.vig;
-}
-
 std::size_t slotOf(std::int16_t betKind) {
   switch (betKind) {
     case BET_SIDE:
@@ -68,14 +64,26 @@ bool countable(const BetRecord& bet) {
 
 std::string rowValues(const KindSums& s) {
   return "  " + formatCents(s.won, AMOUNT_MASK) + "  " + formatCents(s.lost, AMOUNT_MASK) + "  " +
-         formatCents(s.vig, AMOUNT_MASK) + formatCents(net(s), NET_MASK);
+         formatCents(s.vig, AMOUNT_MASK) + formatCents(netOf(s), NET_MASK);
 }
 
 }  // namespace
 
+std::int64_t netOf(const KindSums& sums) {
+  return sums.won - sums.lost - sums.vig;
+}
+
+bool countsInResults(const BetRecord& bet) {
+  return bet.result != BET_OPEN && countable(bet) && slotOf(bet.betKind) != DELETED;
+}
+
 YearToDateSums sumSettledBets(const DataFile& bets) {
+  return sumSettledBets(readBets(bets));
+}
+
+YearToDateSums sumSettledBets(std::span<const BetRecord> bets) {
   YearToDateSums sums{};
-  for (const BetRecord& bet : readBets(bets)) {
+  for (const BetRecord& bet : bets) {
     if (bet.result == BET_OPEN || !countable(bet)) continue;
     KindSums& s = sums[slotOf(bet.betKind)];
     if (bet.result == BET_WON) s.won += cents(bet.amount);
@@ -87,6 +95,16 @@ YearToDateSums sumSettledBets(const DataFile& bets) {
   return sums;
 }
 
+KindSums shownTotal(const YearToDateSums& sums) {
+  KindSums all;
+  for (std::size_t k = 0; k < SHOWN_KINDS; ++k) {
+    all.won += sums[k].won;
+    all.lost += sums[k].lost;
+    all.vig += sums[k].vig;
+  }
+  return all;
+}
+
 std::array<std::string, 10> yearToDateLines(const YearToDateSums& sums) {
   std::array<std::string, 10> lines;
   lines[1] = std::string(31, ' ') + "Tallyhawk";
@@ -94,16 +112,13 @@ std::array<std::string, 10> yearToDateLines(const YearToDateSums& sums) {
   lines[3] = "            Won        Lost         Vig        Total";
   lines[4] = "            ---        ----         ---        -----";
   lines[8] = "       ----------  ----------  ----------   ----------";
-  KindSums all;
   for (std::size_t k = 0; k < SHOWN_KINDS; ++k) {
-    all.won += sums[k].won;
-    all.lost += sums[k].lost;
-    all.vig += sums[k].vig;
     lines[FIRST_KIND_LINE + k] = LABELS[k] + rowValues(sums[k]);
   }
+  KindSums all = shownTotal(sums);
   lines[TOTAL_LINE] = "Total" + formatCents(all.won, TOTAL_MASK) +
                       formatCents(all.lost, TOTAL_MASK) + formatCents(all.vig, TOTAL_MASK) +
-                      formatCents(net(all), NET_MASK);
+                      formatCents(netOf(all), NET_MASK);
   return lines;
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "season/data_file.h"
@@ -28,6 +29,13 @@ using YearToDateSums = std::array<KindSums, YTD_KINDS>;
 // One pass over BETS94P.DAT. A record whose kind or result no bet can have, or with
 // a negative amount or vigorish, is damaged: left out rather than counted as anything.
 YearToDateSums sumSettledBets(const DataFile& bets);
+// The same sums over bets already read, such as one week's.
+YearToDateSums sumSettledBets(std::span<const BetRecord> bets);
+// A bet the shown results count: settled, not deleted and not damaged.
+bool countsInResults(const BetRecord& bet);
+// Team, Under and Over together, and a net: won less lost less vigorish.
+KindSums shownTotal(const YearToDateSums& sums);
+std::int64_t netOf(const KindSums& sums);
 
 // Lines 1-9 (entry 0 unused), as shown; printing puts 12 blanks before lines 3-9.
 std::array<std::string, 10> yearToDateLines(const YearToDateSums& sums);

@@ -1,0 +1,92 @@
+#include "model/season_games.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "model/settlement.h"
+
+namespace tallyhawk {
+namespace {
+
+// Team t's entry of a list kept by team; nothing for a number it does not reach.
+template <typename T>
+const T* entryOf(const std::vector<T>& list, int team) {
+  if (team < 1 || static_cast<std::size_t>(team) > list.size()) return nullptr;
+  return &list[static_cast<std::size_t>(team - 1)];
+}
+
+std::span<const GameRecord> listOrNone(const std::vector<GameRecord>* list) {
+  if (list == nullptr) return {};
+  return *list;
+}
+
+// The visitors' copy: the first game of their list in the same week.
+const GameRecord* visitorsCopy(const SeasonGames& games, const GameRecord& home) {
+  for (const GameRecord& game : gamesOf(games, home.awayTeam)) {
+    if (game.week == home.week) return &game;
+  }
+  return nullptr;
+}
+
+const GameRecord& finalCopy(const GameRecord& home, const GameRecord* visitors) {
+  bool visitorsOnly = visitors != nullptr && !hasStatistics(home) && hasStatistics(*visitors);
+  return visitorsOnly ? *visitors : home;
+}
+
+bool teamsOfShape(const SeasonShape& shape, const GameRecord& game) {
+  auto teams = static_cast<int>(shape.teams.size());
+  auto inShape = [&](int team) { return team >= 1 && team <= teams; };
+  return inShape(game.homeTeam) && inShape(game.awayTeam) && game.homeTeam != game.awayTeam;
+}
+
+void addRegularGames(const SeasonShape& shape, const SeasonGames& games,
+                     std::vector<ScheduledGame>& out) {
+  for (std::size_t t = 0; t < games.teams.size(); ++t) {
+    int team = static_cast<int>(t) + 1;
+    for (const GameRecord& game : games.teams[t]) {
+      bool regular = game.week >= 1 && game.week <= shape.thisSeason.regularWeeks;
+      if (game.homeTeam != team || !regular || !teamsOfShape(shape, game)) continue;
+      out.push_back({game.week, 0, finalCopy(game, visitorsCopy(games, game))});
+    }
+  }
+  std::stable_sort(out.begin(), out.end(), [](const ScheduledGame& a, const ScheduledGame& b) {
+    if (a.week != b.week) return a.week < b.week;
+    return a.game.awayTeam < b.game.awayTeam;
+  });
+}
+
+void addPostGames(const SeasonShape& shape, const SeasonGames& games,
+                  std::vector<ScheduledGame>& out) {
+  std::size_t g = 0;  // the games of every round, counting from 0
+  for (const PostSeasonRound& round : shape.rounds) {
+    for (std::size_t i = 0; i < round.gameTitles.size(); ++i, ++g) {
+      if (g >= games.postGames.size()) return;
+      const GameRecord& game = games.postGames[g];
+      if (teamsOfShape(shape, game)) out.push_back({round.week, static_cast<int>(g) + 1, game});
+    }
+  }
+}
+
+}  // namespace
+
+std::span<const GameRecord> gamesOf(const SeasonGames& games, int team) {
+  return listOrNone(entryOf(games.teams, team));
+}
+
+std::span<const GameRecord> lastSeasonGamesOf(const SeasonGames& games, int team) {
+  return listOrNone(entryOf(games.lastSeason, team));
+}
+
+int homeFieldOf(const SeasonGames& games, int team) {
+  const int* points = entryOf(games.homeFields, team);
+  return points != nullptr ? *points : 0;
+}
+
+std::vector<ScheduledGame> scheduledGames(const SeasonShape& shape, const SeasonGames& games) {
+  std::vector<ScheduledGame> out;
+  addRegularGames(shape, games, out);
+  addPostGames(shape, games, out);
+  return out;
+}
+
+}  // namespace tallyhawk
