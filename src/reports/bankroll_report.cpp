@@ -1,5 +1,6 @@
 #include "reports/bankroll_report.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "reports/folder_season.h"
@@ -16,6 +17,8 @@ constexpr const char* HEADING =
     "       Week Bets Risked    Won   Lost      Vig        Net   Cum. Net  ROI %";
 constexpr const char* UNDERLINE =
     "       ---- ---- ------    ---   ----      ---        ---   ---- ---  -----";
+constexpr const char* TOTAL_RULE =
+    "            ---- ------ ------ ------ -------- ---------- ---------- ------";
 constexpr std::size_t MARGIN = 6;
 constexpr std::size_t NOTE_INDENT = 12;
 constexpr std::size_t WEEK_WIDTH = 5;
@@ -59,7 +62,8 @@ std::string weekRow(const std::string& label, const BankrollWeek& w) {
 }
 
 std::string dollars(std::int64_t cents) {
-  return withoutLeadingBlank(formatCents(cents, "$$#########,.##"));
+  std::string text = formatCents(cents, "$$#########,.##");
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
 std::string drawdownLine(const Drawdown& d) {
@@ -75,7 +79,7 @@ void addWeekTable(ReportLines& report, const Bankroll& b) {
     return;
   }
   for (const BankrollWeek& w : b.weeks) addReportRow(report, weekRow(std::to_string(w.week), w));
-  addReportRow(report, std::string(UNDERLINE).replace(0, 11, blanks(11)));
+  addReportRow(report, TOTAL_RULE);
   addReportRow(report, weekRow("Total", b.total));
   addReportRow(report, "");
   addReportRow(report, blanks(MARGIN) + drawdownLine(b.drawdown));
