@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -29,11 +30,14 @@ constexpr std::array<OptionName, 6> OPTIONS = {{
 }};
 
 constexpr std::string_view END_OF_OPTIONS = "--";
+constexpr std::string_view EXPORT_COMMAND = "export";
+constexpr std::array<std::string_view, 2> EXPORT_TABLES = {"record", "clv"};
 
 struct Flags {
   bool help = false;
   bool version = false;
   bool newSample = false;
+  bool exportTable = false;
 };
 
 // One option word split into its name and the value joined to it ("--season=x",
@@ -93,6 +97,7 @@ Action chosenAction(const Flags& flags) {
   if (flags.help) return Action::Help;
   if (flags.version) return Action::Version;
   if (flags.newSample) return Action::NewSample;
+  if (flags.exportTable) return Action::Export;
   return Action::Run;
 }
 
@@ -101,6 +106,19 @@ Invocation usageError(const std::string& problem) {
   invocation.action = Action::UsageError;
   invocation.problem = problem;
   return invocation;
+}
+
+// "export TABLE" among the words, from `i` on; the problem when it is not that.
+std::optional<std::string> exportWords(const std::vector<std::string>& words, std::size_t& i,
+                                       Invocation& invocation, Flags& flags) {
+  if (i + 1 >= words.size()) return "export needs a table: record or clv";
+  const std::string& table = words[++i];
+  if (std::find(EXPORT_TABLES.begin(), EXPORT_TABLES.end(), table) == EXPORT_TABLES.end()) {
+    return "export has no table " + inQuotes(table) + " (record, clv)";
+  }
+  invocation.exportTable = table;
+  flags.exportTable = true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -117,6 +135,13 @@ Invocation parseInvocation(const std::vector<std::string>& words, bool noColour)
       continue;
     }
     if (optionsEnded || !word.starts_with('-')) {
+      bool first = switchText.empty() && !flags.exportTable;
+      if (!optionsEnded && first && word == EXPORT_COMMAND) {
+        if (std::optional<std::string> wrong = exportWords(words, i, invocation, flags))
+          return usageError(*wrong);
+        continue;
+      }
+      if (flags.exportTable) return usageError("export takes one table, not " + inQuotes(word));
       switchText += word + " ";
       continue;
     }

@@ -1,7 +1,9 @@
 // The command line in its two forms at once: the usual options (--help, -C DIR and
 // the others) and the switches "/B" and "/M" anywhere in the words that are not
-// options, in any case. Parsing is a pure function of the words and the NO_COLOR
-// setting, so it runs before the terminal is touched and a table test can drive it.
+// options, in any case. A first word "export" that is not an option writes a table of
+// the season as CSV ("export record", "export clv"); the word after it names the table.
+// Parsing is a pure function of the words and the NO_COLOR setting, so it runs before
+// the terminal is touched and a table test can drive it.
 #pragma once
 
 #include <string>
@@ -16,6 +18,7 @@ enum class Action {
   Help,        // print the help and end
   Version,     // print the name and version and end
   NewSample,   // copy the sample season into a new folder and end
+  Export,      // write a table of the season as CSV and end
   UsageError,  // print the problem and the usage to standard error, status 2
 };
 
@@ -25,11 +28,12 @@ struct Invocation {
   std::string seasonFolder;  // -C / --season; empty for the current folder
   std::string sampleTarget;  // --new-sample
   std::string problem;       // for UsageError: the one line that says what is wrong
+  std::string exportTable;   // "record" or "clv"
 };
 
 // `words` are the arguments after the program name. `noColour` is true when
 // NO_COLOR is set and not empty; it treats the display as monochrome, as "/B" does.
-// A usage error wins over everything, then --help, --version and --new-sample.
+// A usage error wins over everything, then --help, --version, --new-sample and export.
 Invocation parseInvocation(const std::vector<std::string>& words, bool noColour);
 
 }  // namespace tallyhawk

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/clock_settings.h"
+#include "app/record_export.h"
 #include "app/sample_season.h"
 #include "app/usage_text.h"
 #include "text/printable_text.h"
@@ -128,6 +129,9 @@ std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
     case Action::NewSample:
       if (std::optional<int> failed = enterSeasonFolder(invocation.seasonFolder)) return failed;
       return newSample(invocation);
+    case Action::Export:
+      if (std::optional<int> failed = enterSeasonFolder(invocation.seasonFolder)) return failed;
+      return runRecordExport(invocation.exportTable);
     case Action::Run:
       if (std::optional<std::string> clock =
               clockSettingsProblem(std::getenv("TALLYHAWK_DATE"), std::getenv("TALLYHAWK_TIME"))) {

@@ -10,6 +10,7 @@ namespace {
 constexpr const char* SYNOPSIS =
     "Usage: tallyhawk [-C DIR] [--mono] [--monochrome-scheme] [/B] [/M]\n"
     "       tallyhawk [-C DIR] --new-sample DIR\n"
+    "       tallyhawk [-C DIR] export record|clv\n"
     "       tallyhawk --help | --version\n";
 
 constexpr const char* DESCRIPTION =
@@ -26,7 +27,10 @@ constexpr const char* COMMANDS =
     "Commands (each prints, then ends without starting the screen):\n"
     "  -h, --help               show this help\n"
     "  -V, --version            show the name and version\n"
-    "      --new-sample DIR     copy the sample season into DIR, a new or empty folder\n";
+    "      --new-sample DIR     copy the sample season into DIR, a new or empty folder\n"
+    "  export record            the season walked forward game by game, both ratings'\n"
+    "                           plays and how they went, as CSV on standard output\n"
+    "  export clv               every side and totals bet with its closing-line value\n";
 
 constexpr const char* ENVIRONMENT =
     "Environment:\n"

@@ -88,3 +88,34 @@ TEST(CommandLine, WordsAndSettings) {
 
 }  // namespace
 }  // namespace tallyhawk
+
+namespace tallyhawk {
+namespace {
+
+TEST(CommandLine, ExportNamesItsTable) {
+  struct ExportCase {
+    std::vector<std::string> words;
+    Action action;
+    std::string table;
+    std::string problem;
+  };
+  const ExportCase cases[] = {
+      {{"export", "record"}, Action::Export, "record", ""},
+      {{"-C", "s", "export", "clv"}, Action::Export, "clv", ""},
+      {{"export", "clv", "--help"}, Action::Help, "clv", ""},
+      {{"/B", "export", "record"}, Action::Run, "", ""},  // switch words of old, not a command
+      {{"--", "export", "record"}, Action::Run, "", ""},
+      {{"export"}, Action::UsageError, "", "export needs a table: record or clv"},
+      {{"export", "ytd"}, Action::UsageError, "", "export has no table 'ytd' (record, clv)"},
+      {{"export", "record", "clv"}, Action::UsageError, "", "export takes one table, not 'clv'"},
+  };
+  for (const ExportCase& c : cases) {
+    Invocation got = parseInvocation(c.words, false);
+    EXPECT_EQ(got.action, c.action) << c.words.size() << " words from " << c.words[0];
+    EXPECT_EQ(got.exportTable, c.table) << c.words[0];
+    EXPECT_EQ(got.problem, c.problem) << c.words[0];
+  }
+}
+
+}  // namespace
+}  // namespace tallyhawk

@@ -83,6 +83,23 @@ check new-sample-blank 0 \
   "The sample season is in my season; start it with: tallyhawk -C 'my season'" "" -- \
   --new-sample "my season"
 
+# The exports read the season and write CSV; one without a season names the file it lacks
+# and makes none.
+record_header="week,post_game,away,home,away_points,home_points,home_line,total,away_pts_yd,\
+home_pts_yd,away_sum_avg,home_sum_avg,predicted_total,pts_yd_play,pts_yd_result,sum_avg_play,\
+sum_avg_result,agreed_play,agreed_result,edge,totals_play,totals_result,home_result,favourite,\
+favourite_result"
+check export-record 0 "$record_header" "" -- -C mine export record
+check export-clv 0 "bet,week,kind,team,other_team,line,closing_line,points_gained,result" "" -- \
+  export clv -C mine
+check export-no-table 2 "" "tallyhawk: export needs a table: record or clv" -- export
+check export-unknown-table 2 "" "tallyhawk: export has no table 'bets' (record, clv)" -- \
+  export bets
+mkdir "$work/empty"
+check export-no-season 1 "" "tallyhawk: File < SCHED94P.DAT > Is Not Found On Disk!" -- \
+  -C empty export record
+[ -z "$(ls "$work/empty")" ] || { echo "FAIL: the export made files"; failures=$((failures + 1)); }
+
 # The usage follows the one line of a usage error.
 (cd "$work" && "$TALLYHAWK_BIN" --bogus 2>"$work/err")
 sed -n 2p "$work/err" | grep -qF "$usage" || { echo "FAIL: no usage after the problem"; failures=$((failures + 1)); }
