@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "season/data_file.h"
+#include "season/season_records.h"
+#include "support/shape_fixture.h"
+
 namespace tallyhawk::testing {
 namespace {
 
@@ -64,8 +68,10 @@ PlayedSeason playedSeason(int teams, int weeks, const std::vector<int>& roundGam
     s.shape.teams.push_back({t, "T" + std::to_string(t), "Team " + std::to_string(t), 1});
   }
   s.shape.divisions = {{"League", "League"}};
-  s.shape.thisSeason = {1994, weeks, weeks, {}};
-  s.shape.lastSeason = {1993, weeks, weeks, {}};
+  auto dateSlots = static_cast<std::size_t>(weeks) + roundGames.size();
+  s.shape.thisSeason = {1994, weeks, weeks, std::vector<std::int32_t>(dateSlots)};
+  s.shape.lastSeason = {1993, weeks, weeks,
+                        std::vector<std::int32_t>(static_cast<std::size_t>(weeks))};
   s.games.teams = schedule(teams, weeks);
   s.games.lastSeason = schedule(teams, weeks);
   for (auto& list : s.games.lastSeason) {
@@ -82,6 +88,27 @@ PlayedSeason playedSeason(int teams, int weeks, const std::vector<int>& roundGam
     s.shape.rounds.push_back(round);
   }
   return s;
+}
+
+void writeShapedSeason(const std::filesystem::path& folder, const PlayedSeason& season) {
+  SeasonShape shape = filledShape(season.shape);
+  testing::writeShapedSeason(folder, shape);
+  SeasonLayout layout = shapedLayout(countsOf(shape));
+  for (Season which : {Season::This, Season::Last}) {
+    const auto& lists = which == Season::This ? season.games.teams : season.games.lastSeason;
+    DataFile file((folder / seasonFileName(layout, which)).string(), FileAccess::ReadWrite);
+    for (std::size_t t = 0; t < lists.size(); ++t) {
+      for (std::size_t slot = 0; slot < lists[t].size(); ++slot) {
+        writeGame(layout, which, file, static_cast<int>(t) + 1, static_cast<int>(slot),
+                  lists[t][slot]);
+      }
+    }
+    if (which != Season::This) continue;
+    for (std::size_t g = 0; g < season.games.postGames.size(); ++g)
+      writePostGame(layout, file, static_cast<int>(g) + 1, season.games.postGames[g]);
+    for (std::size_t t = 0; t < season.games.homeFields.size(); ++t)
+      writeHomeField(layout, file, static_cast<int>(t) + 1, season.games.homeFields[t]);
+  }
 }
 
 GameRecord* gameOf(PlayedSeason& season, int team, int week) {

@@ -6,6 +6,7 @@
 // game to game.
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include "model/season_games.h"
@@ -26,6 +27,10 @@ PlayedSeason playedSeason(int teams, int weeks, const std::vector<int>& roundGam
 GameRecord* gameOf(PlayedSeason& season, int team, int week);
 // Both copies of a regular game set to `game`.
 void setGame(PlayedSeason& season, const GameRecord& game);
+
+// The season as a shaped folder holds it: its shape (names and dates filled in) and
+// every game written through the shaped layout.
+void writeShapedSeason(const std::filesystem::path& folder, const PlayedSeason& season);
 
 // The figures a played game gets in week `week`, both sides, and its spread.
 GameRecord playedGame(int week, int awayTeam, int homeTeam);
