@@ -1,8 +1,13 @@
-// make_season DATA_DIR OUT_DIR: builds the ten data files of the sample season
-// from the readable sources in DATA_DIR. The same sources always give the same
-// bytes. A fault in a source stops it with a message naming the file and line.
+// make_season [--replace] DATA_DIR OUT_DIR: builds the ten data files of a season
+// from the readable sources in DATA_DIR (installed as tallyhawk-make-season). The
+// same sources always give the same bytes. A fault in a source stops it with a
+// message naming the file and line. OUT_DIR must be new or empty, so that a season
+// in use never loses its bets, picks and settings; the build, which makes its
+// sample again and again, says --replace.
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <system_error>
 
 #include "help_file.h"
 #include "opening_screen.h"
@@ -57,14 +62,26 @@ void makeSeason(const fs::path& data, const fs::path& out) {
 }  // namespace tallyhawk::sample
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: make_season DATA_DIR OUT_DIR\n";
+  namespace fs = std::filesystem;
+  std::string name = argc > 0 ? fs::path(argv[0]).filename().string() : "tallyhawk-make-season";
+  bool replace = argc == 4 && std::string(argv[1]) == "--replace";
+  if (argc != 3 && !replace) {
+    std::cerr << "usage: " << name << " [--replace] DATA_DIR OUT_DIR\n";
     return 2;
   }
+  fs::path data = argv[argc - 2];
+  fs::path out = argv[argc - 1];
+  std::error_code error;
+  if (!replace && fs::exists(out, error) &&
+      !(fs::is_directory(out, error) && fs::is_empty(out, error))) {
+    std::cerr << name << ": " << out.string()
+              << " is not a new or empty folder; nothing was written (--replace writes over it)\n";
+    return 1;
+  }
   try {
-    tallyhawk::sample::makeSeason(argv[1], argv[2]);
+    tallyhawk::sample::makeSeason(data, out);
   } catch (const std::exception& e) {
-    std::cerr << "make_season: " << e.what() << '\n';
+    std::cerr << name << ": " << e.what() << '\n';
     return 1;
   }
   return 0;

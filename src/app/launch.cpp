@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/clock_settings.h"
+#include "app/data_folder.h"
 #include "app/record_export.h"
 #include "app/sample_season.h"
 #include "app/usage_text.h"
@@ -43,6 +44,60 @@ std::string sampleFolderText() {
   return sample ? sample->string() : "";
 }
 
+std::optional<fs::path> userDataFolder() {
+  return dataFolderFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+std::string dataFolderText() {
+  std::optional<fs::path> folder = userDataFolder();
+  return folder ? printableText(folder->string()) : "";
+}
+
+std::string sampleMissing(const fs::path& program) {
+  std::string looked;
+  for (const fs::path& folder : sampleCandidates(program)) {
+    looked += " " + printableText(folder.string());
+  }
+  return "the sample season is not installed (looked in" + looked + ")";
+}
+
+// Without -C, a folder that holds no season gives way to the user's data folder,
+// made from the sample season at first use.
+std::optional<int> enterRunFolder(const Invocation& invocation) {
+  if (!invocation.seasonFolder.empty() || holdsSeason(".")) {
+    return enterSeasonFolder(invocation.seasonFolder);
+  }
+  std::optional<fs::path> folder = userDataFolder();
+  if (!folder) {
+    return problem(
+        "there is no season here and no data folder (HOME is not set); name a "
+        "season folder with -C");
+  }
+  if (!holdsSeason(*folder)) {
+    fs::path program = runningProgram();
+    std::optional<fs::path> sample = findSampleSeason(program);
+    if (!sample) return problem(sampleMissing(program));
+    DataFolderSetUp setUp = setUpDataFolder(*folder, *sample);
+    if (setUp.problem) return problem(*setUp.problem);
+    if (setUp.made) {
+      std::fprintf(stderr, "tallyhawk: made the season folder %s from the sample season\n",
+                   printableText(folder->string()).c_str());
+    }
+  }
+  return enterSeasonFolder(folder->string());
+}
+
+// An export reads the season a run would use, and makes none: without -C and a
+// season here, the user's data folder when it holds one.
+std::optional<int> enterExportFolder(const Invocation& invocation) {
+  if (!invocation.seasonFolder.empty() || holdsSeason(".")) {
+    return enterSeasonFolder(invocation.seasonFolder);
+  }
+  std::optional<fs::path> folder = userDataFolder();
+  if (folder && holdsSeason(*folder)) return enterSeasonFolder(folder->string());
+  return std::nullopt;  // the export names the file it lacks here
+}
+
 // The folder as the user's shell finds it: a relative one lies in the -C folder.
 std::string folderFromHere(const Invocation& invocation) {
   fs::path target(invocation.sampleTarget);
@@ -67,20 +122,9 @@ std::string shellWord(const std::string& word) {
 int newSample(const Invocation& invocation) {
   fs::path program = runningProgram();
   std::optional<fs::path> sample = findSampleSeason(program);
-  if (!sample) {
-    std::string looked;
-    for (const fs::path& folder : sampleCandidates(program)) {
-      looked += " " + printableText(folder.string());
-    }
-    return problem("the sample season is not installed (looked in" + looked + ")");
-  }
-  try {
-    if (std::optional<std::string> failure = copySampleSeason(*sample, invocation.sampleTarget)) {
-      return problem(*failure);
-    }
-  } catch (const fs::filesystem_error& error) {  // the sample folder failed while read
-    return problem("cannot read the sample season \"" + printableText(error.path1().string()) +
-                   "\": " + error.code().message());
+  if (!sample) return problem(sampleMissing(program));
+  if (std::optional<std::string> failure = copySampleSeason(*sample, invocation.sampleTarget)) {
+    return problem(*failure);
   }
   std::string folder = printableText(folderFromHere(invocation));
   std::printf("The sample season is in %s; start it with: tallyhawk -C %s\n", folder.c_str(),
@@ -121,7 +165,7 @@ std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
       std::fprintf(stderr, "tallyhawk: %s\n%s", invocation.problem.c_str(), usageText().c_str());
       return STATUS_USAGE;
     case Action::Help:
-      std::fputs(helpText(sampleFolderText()).c_str(), stdout);
+      std::fputs(helpText(sampleFolderText(), dataFolderText()).c_str(), stdout);
       return 0;
     case Action::Version:
       std::fputs(versionText().c_str(), stdout);
@@ -130,7 +174,7 @@ std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
       if (std::optional<int> failed = enterSeasonFolder(invocation.seasonFolder)) return failed;
       return newSample(invocation);
     case Action::Export:
-      if (std::optional<int> failed = enterSeasonFolder(invocation.seasonFolder)) return failed;
+      if (std::optional<int> failed = enterExportFolder(invocation)) return failed;
       return runRecordExport(invocation.exportTable);
     case Action::Run:
       if (std::optional<std::string> clock =
@@ -143,7 +187,7 @@ std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
         std::fprintf(stderr, "%s\n", charset->c_str());
         return STATUS_PROBLEM;
       }
-      return enterSeasonFolder(invocation.seasonFolder);
+      return enterRunFolder(invocation);
   }
   return std::nullopt;
 }

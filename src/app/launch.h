@@ -1,7 +1,8 @@
 // What happens between the command line and the terminal: the actions that only
 // print (help, version, a usage error), the check of the clock settings, the move
-// into the season folder and the copy of the sample season. None of them touches
-// the terminal, so their output reaches a pipe or a file as plain lines.
+// into the season folder (the user's data folder, made at first use, when neither
+// -C nor the current folder names one) and the copy of the sample season. None of
+// them touches the terminal, so their output reaches a pipe or a file as plain lines.
 #pragma once
 
 #include <optional>

@@ -96,16 +96,23 @@ fs::path runningProgram() {
 }
 
 std::optional<std::string> copySampleSeason(const fs::path& sample, const fs::path& target) {
+  auto unreadable = [](const fs::path& path, const std::error_code& error) {
+    return "cannot read the sample season " + inQuotes(path) + ": " + error.message();
+  };
   std::error_code error;
   fs::directory_iterator files(sample, error);
-  if (error) return "cannot read the sample season " + inQuotes(sample) + ": " + error.message();
+  if (error) return unreadable(sample, error);
   if (std::optional<std::string> problem = prepareTarget(target)) return problem;
-  for (const fs::directory_entry& entry : files) {
-    // A sample someone ran the system in has its lock file: that is no season file.
-    if (!entry.is_regular_file() || entry.path().filename() == LOCK_FILE) continue;
-    std::optional<std::string> problem =
-        copyOneFile(entry.path(), target / entry.path().filename());
-    if (problem) return problem;
+  try {
+    for (const fs::directory_entry& entry : files) {
+      // A sample someone ran the system in has its lock file: that is no season file.
+      if (!entry.is_regular_file() || entry.path().filename() == LOCK_FILE) continue;
+      std::optional<std::string> problem =
+          copyOneFile(entry.path(), target / entry.path().filename());
+      if (problem) return problem;
+    }
+  } catch (const fs::filesystem_error& failure) {  // the sample folder failed while read
+    return unreadable(failure.path1(), failure.code());
   }
   return std::nullopt;
 }

@@ -1,10 +1,12 @@
 #include "app/settings_commands.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "accessories/help_viewer.h"
 #include "app/main_menu.h"
+#include "app/season_over.h"
 #include "season/settings.h"
 #include "season/weeks.h"
 #include "text/dates.h"
@@ -107,19 +109,26 @@ void toggleDeleteImport(Context& ctx) {
 }
 
 void currentSettingsCommand(Context& ctx) {
-  openWindow(ctx, SETTINGS_WINDOW);
-  const std::string lines[] = {
+  std::vector<std::string> lines = {
       settingsItem(ctx, DATE_OF_GAMES_ROW) + dateText(ctx),
       "Week Number..." + plainNumber(ctx.currentWeek),
       settingsItem(ctx, VIGORISH_ROW) + vigorishText(ctx.settings),
       settingsItem(ctx, PREVIOUS_GAMES_ROW) + plainNumber(ctx.settings.previousGamesUsed),
   };
-  int row = SETTINGS_WINDOW.r1 + 1;
+  // Why the week is what it is, after the season: one line more, and room for it.
+  Rect window = SETTINGS_WINDOW;
+  if (std::string note = seasonOverNote(ctx); !note.empty()) {
+    window.r2 += 1;
+    window.c2 = std::max(window.c2, SETTINGS_TEXT_COLUMN + static_cast<int>(note.size()) + 1);
+    lines.push_back(note);
+  }
+  openWindow(ctx, window);
+  int row = window.r1 + 1;
   for (const std::string& line : lines) {
     putTextAt(ctx.screen, line, row++, SETTINGS_TEXT_COLUMN, ctx.colours.item);
   }
   waitForKeyOrClick(ctx);
-  closeWindow(ctx, SETTINGS_WINDOW);
+  closeWindow(ctx, window);
 }
 
 void importDataCommand(Context& ctx) {

@@ -9,6 +9,7 @@
 #include "app/main_menu.h"
 #include "app/opening_screen.h"
 #include "app/program_exit.h"
+#include "app/season_over.h"
 #include "season/data_file.h"
 #include "season/file_layout.h"
 #include "season/teams.h"
@@ -97,7 +98,7 @@ std::optional<std::string> startupProblem(Context& ctx) {
   if (!ctx.console.driveWritable()) return "Disk Is Write Protected.  Please Correct ...";
   // The whole date with its four-digit year is compared, so the years after 1999 pass.
   if (packYyyymmdd(ctx.today) < EARLIEST_DATE)
-    return "Please Correct DOS System Date & Restart ZEB";
+    return "Please Correct The System Date & Restart Tallyhawk";
   return std::nullopt;
 }
 
@@ -118,6 +119,7 @@ void startUp(Context& ctx, const CommandLine& commandLine) {
   drawOpeningScreen(ctx);
   showOpeningBox(ctx);
   ctx.currentWeek = currentWeekFor(ctx.weekDates, packYyyymmdd(ctx.today));
+  chooseWeekAfterSeason(ctx);
   ctx.lastYearStats = ctx.currentWeek < LAST_YEAR_WEEKS;
   ctx.helpIndex = readHelpIndex();
   buildMainMenu(ctx);

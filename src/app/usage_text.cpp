@@ -14,7 +14,8 @@ constexpr const char* SYNOPSIS =
     "       tallyhawk --help | --version\n";
 
 constexpr const char* DESCRIPTION =
-    "Follow one football season and bet on it, full screen in an 80x25 terminal.\n";
+    "Follow one football season and bet on it, full screen in an 80x25 terminal\n"
+    "(80x24 will do).\n";
 
 constexpr const char* OPTIONS =
     "Options:\n"
@@ -52,7 +53,10 @@ constexpr const char* DATA =
     "Data:\n"
     "  A season is ten files in one folder, the current one or DIR of -C:\n"
     "  SCHED94P.DAT ZEB1993.DAT POST94.DAT BETS94P.DAT PICKS94P.DAT TEAMS.DAT\n"
-    "  CONFIG.DAT ZEB.IDX ZEB.TXT ZEB-OPN.DAT. Settings are written at exit.\n";
+    "  CONFIG.DAT ZEB.IDX ZEB.TXT ZEB-OPN.DAT. Settings are written at exit.\n"
+    "  Without -C, and with no season in the current folder, the season folder is\n"
+    "  $XDG_DATA_HOME/tallyhawk (~/.local/share/tallyhawk when XDG_DATA_HOME is\n"
+    "  unset), made from the sample season at first use.\n";
 
 constexpr const char* EXIT_STATUS =
     "Exit status: 0 done, 1 a problem (a message says which), 2 a wrong command line,\n"
@@ -64,11 +68,13 @@ std::string usageText() {
   return std::string(SYNOPSIS) + "Try 'tallyhawk --help' for more.\n";
 }
 
-std::string helpText(const std::string& sampleFolder) {
+std::string helpText(const std::string& sampleFolder, const std::string& dataFolder) {
+  std::string data = dataFolder.empty() ? "  There is no data folder: HOME is not set.\n"
+                                        : "  The data folder: " + dataFolder + "\n";
   std::string sample = sampleFolder.empty() ? "  The sample season is not installed.\n"
                                             : "  The sample season: " + sampleFolder + "\n";
   return std::string(SYNOPSIS) + DESCRIPTION + "\n" + OPTIONS + "\n" + COMMANDS + "\n" +
-         ENVIRONMENT + "\n" + DATA + sample + "\n" + EXIT_STATUS;
+         ENVIRONMENT + "\n" + DATA + data + sample + "\n" + EXIT_STATUS;
 }
 
 std::string versionText() {

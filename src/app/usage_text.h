@@ -10,8 +10,9 @@ namespace tallyhawk {
 // The synopsis and a pointer to --help: printed after a usage error.
 std::string usageText();
 
-// The whole help. `sampleFolder` is where the sample season was found, or empty.
-std::string helpText(const std::string& sampleFolder);
+// The whole help. `sampleFolder` is where the sample season was found, or empty;
+// `dataFolder` the season folder of a start without one, or empty when there is none.
+std::string helpText(const std::string& sampleFolder, const std::string& dataFolder);
 
 // "tallyhawk 1.0.0" and a line end.
 std::string versionText();

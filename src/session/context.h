@@ -32,6 +32,7 @@ struct Context : Display {
   Settings settings;
 
   int currentWeek = 1;
+  int weekChosenAfterSeason = 0;  // the week start-up took because the season was over; 0 none
   bool lastYearStats = false;
   int helpTopic = 10;
   bool colourDisplay = true;

@@ -14,8 +14,11 @@ void showScreen(Display& display) {
 
 }  // namespace
 
+// A turn of the wheel counts only in the poll of the read that brought it: one
+// turned while nothing listened is not kept for a list opened later.
 Key readKey(Display& display) {
   showScreen(display);
+  display.console.mouse().takeWheel();
   return display.console.readKey(waitLimit(display));
 }
 
@@ -61,6 +64,10 @@ MouseState mouseState(Display& display) {
 MousePresses mousePresses(Display& display, int button) {
   if (!display.mousePresent) return {};
   return display.console.mouse().takePresses(button);
+}
+
+int mouseWheel(Display& display) {
+  return display.mousePresent ? display.console.mouse().takeWheel() : 0;
 }
 
 void mouseSetRange(Display& display, Rect range) {

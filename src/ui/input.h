@@ -26,6 +26,8 @@ Key pollKey(Display& display);
 // The mouse answers zeros, and ignores requests, when there is no mouse.
 MouseState mouseState(Display& display);
 MousePresses mousePresses(Display& display, int button);
+// The wheel's notches in the last read (negative up), taken.
+int mouseWheel(Display& display);
 void mouseSetRange(Display& display, Rect range);
 
 // How long the next read may wait, from the clock and the tick holders.

@@ -252,6 +252,7 @@ void releaseAt(Display& display, const MenuTable& menu, MenuBarState& bar, int r
 void handleMouse(Display& display, const MenuTable& menu, MenuBarState& bar) {
   MenuBarEngine& e = bar.engine;
   MousePoll mouse = pollMouse(display);
+  bar.key = withWheel(mouse, bar.key);
   bool moved = pointerMoved(e.press, mouse);
   if (stillHeldFromBefore(e.press, mouse, !mouse.released())) return;
 

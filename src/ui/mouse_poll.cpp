@@ -5,10 +5,16 @@
 namespace tallyhawk {
 
 MousePoll pollMouse(Display& display) {
+  int wheel = mouseWheel(display);
   MousePresses presses = mousePresses(display, MOUSE_LEFT);
-  if (presses.count > 0) return {presses.row, presses.column, presses.buttons, true};
+  if (presses.count > 0) return {presses.row, presses.column, presses.buttons, true, wheel};
   MouseState now = mouseState(display);
-  return {now.row, now.column, now.buttons, false};
+  return {now.row, now.column, now.buttons, false, wheel};
+}
+
+Key withWheel(const MousePoll& mouse, Key key) {
+  if (!key.empty() || mouse.wheel == 0) return key;
+  return mouse.wheel < 0 ? keys::Up : keys::Down;
 }
 
 bool discardEarlierPresses(Display& display) {

@@ -359,6 +359,7 @@ void releaseAt(Display& display, PickList& list, const MousePoll& mouse) {
 void handleMouse(Display& display, PickList& list) {
   PickListEngine& e = list.engine;
   MousePoll mouse = pollMouse(display);
+  list.key = withWheel(mouse, list.key);
   bool moved = pointerMoved(e.press, mouse);
 
   if (mouse.rightDown() && !e.rightWasDown) list.key = keys::Esc;

@@ -49,7 +49,7 @@ TEST_F(StartUp, TheDateTestComparesWholeDates) {
       fresh.runUntilWaiting([&] { startUp(fresh.ctx, {}); });
     } catch (const ProgramExit& exit) {
       stopped = true;
-      EXPECT_EQ(exit.message, "ERROR:  Please Correct DOS System Date & Restart ZEB");
+      EXPECT_EQ(exit.message, "ERROR:  Please Correct The System Date & Restart Tallyhawk");
     }
     EXPECT_EQ(stopped, !c.passes) << c.date.year << "-" << c.date.month << "-" << c.date.day;
   }
@@ -108,10 +108,12 @@ TEST_F(StartUp, CurrentWeekAndTheLastYearSwitch) {
     int week;
     bool lastYear;
   };
-  // Weeks dated from 940904 weekly: week 5 is 941002, week 6 941009, week 20 950115.
-  for (Case c :
-       {Case{{1994, 2, 20}, 1, true}, Case{{1994, 10, 2}, 5, true}, Case{{1994, 10, 3}, 6, false},
-        Case{{1995, 3, 1}, 21, false}, Case{{2026, 12, 22}, 21, false}}) {
+  // Weeks dated from 940904 weekly: week 5 is 941002, week 6 941009, week 20 950115,
+  // week 21 950122. After that the season is over, and with no game awaiting its
+  // result week 1 is taken (season_over_test.cpp).
+  for (Case c : {Case{{1994, 2, 20}, 1, true}, Case{{1994, 10, 2}, 5, true},
+                 Case{{1994, 10, 3}, 6, false}, Case{{1995, 1, 16}, 21, false},
+                 Case{{1995, 3, 1}, 1, true}, Case{{2026, 12, 22}, 1, true}}) {
     TestRun fresh;
     fresh.console.date = c.today;
     fresh.console.keys("x");

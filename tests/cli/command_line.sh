@@ -127,6 +127,18 @@ done
   echo "FAIL: --help does not show the build tree's sample"
   failures=$((failures + 1))
 }
+# ... and the data folder a start without a season uses.
+help_shows() {
+  local shown=$1
+  shift
+  env "$@" "$TALLYHAWK_BIN" --help | grep -qF "$shown" || {
+    echo "FAIL: --help with $* does not show: $shown"
+    failures=$((failures + 1))
+  }
+}
+help_shows "The data folder: /home/u/.local/share/tallyhawk" HOME=/home/u XDG_DATA_HOME=
+help_shows "The data folder: /data/tallyhawk" HOME=/home/u XDG_DATA_HOME=/data
+help_shows "There is no data folder: HOME is not set." HOME= XDG_DATA_HOME=
 
 if [ "$failures" -gt 0 ]; then
   echo "command line: $failures failed"

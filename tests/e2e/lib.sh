@@ -1,5 +1,6 @@
-# Helpers for end-to-end runs of Tallyhawk in tmux at 80x25. Source this file from a
-# test script; every wait has a time-out, so a test fails instead of hanging.
+# Helpers for end-to-end runs of Tallyhawk in tmux at 80x25 (or another size). Source
+# this file from a test script; every wait has a time-out, so a test fails instead of
+# hanging.
 #
 #   source "$(dirname "$0")/lib.sh"
 #   dir=$(e2e_season)                                # a fresh copy of the sample season
@@ -186,11 +187,38 @@ e2e_keyboard_restored() {
   grep -qE '(^| )icanon( |$)' <<<"$modes" && grep -qE '(^| )echo( |$)' <<<"$modes"
 }
 
+# The program's picture wherever it sits on the pane: the 80 columns of each of its
+# rows, 25 of them (24 on a pane of 24 rows), centred as the program places them.
+e2e_picture() {
+  local width height rows top left line
+  read -r width height < <(_e2e_tmux display-message -p -t "$E2E_SESSION" \
+    '#{pane_width} #{pane_height}')
+  rows=$((height >= 25 ? 25 : 24))
+  top=$(((height - rows) / 2))
+  left=$(((width - 80) / 2))
+  local LC_ALL=C.UTF-8  # the cut counts characters, not bytes
+  e2e_screen | sed -n "$((top + 1)),$((top + rows))p" |
+    while IFS= read -r line; do printf '%s\n' "${line:left:80}"; done
+}
+
+# One notch of the mouse wheel, up or down, over a cell (row, column from 1), in the
+# X10 encoding (buttons 4 and 5 are codes 64 and 65).
+e2e_wheel() {
+  local button
+  case $1 in up) button='`' ;; down) button=a ;; *) return 2 ;; esac
+  e2e_type $'\e[M'"$button$(_e2e_x10_cell "$2" "$3")"
+}
+
+# A cell as X10 mouse reports give it: the column, then the row, each plus 32.
+_e2e_x10_cell() {
+  printf "\\$(printf '%03o' $(($2 + 32)))\\$(printf '%03o' $(($1 + 32)))"
+}
+
 # A left click at a cell (row, column from 1), as the terminal reports it in the X10
 # mouse encoding that tmux's terminal types use: a press, then a release.
 e2e_click() {
-  local row=$1 column=$2 pos
-  pos=$(printf "\\$(printf '%03o' $((column + 32)))\\$(printf '%03o' $((row + 32)))")
+  local pos
+  pos=$(_e2e_x10_cell "$1" "$2")
   e2e_type $'\e[M '"$pos"
   sleep 0.1
   e2e_type $'\e[M#'"$pos"

@@ -5,8 +5,8 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 
-# The 80x25 picture at the top-left corner, without the clock's row (it ticks).
-picture() { e2e_screen | head -n 25 | sed '24d; s/ *$//'; }
+# The 80x25 picture where it sits on the pane, without the clock's row (it ticks).
+picture() { e2e_picture | sed '24d; s/ *$//'; }
 
 # same_after WHAT KEY...: resizes were done; the keys change nothing, and the picture
 # must then be the one in $before.

@@ -14,7 +14,7 @@ expect_stop() {
   [ ! -e "$dir/CONFIG.DAT" ] || [ ! -s "$dir/CONFIG.DAT" ] || e2e_fail "CONFIG.DAT written"
 }
 
-expect_stop TALLYHAWK_DATE=1994-02-15 "ERROR:  Please Correct DOS System Date & Restart ZEB"
+expect_stop TALLYHAWK_DATE=1994-02-15 "ERROR:  Please Correct The System Date & Restart Tallyhawk"
 
 missing=$(e2e_season)
 rm "$missing/ZEB1993.DAT"

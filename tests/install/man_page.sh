@@ -2,10 +2,13 @@
 # The manual page as the build makes it: clean for mandoc's lint, groff and
 # lexgrog, with every section a reader looks for; and the one table of settings and
 # the ten data files told alike by the man page, the README and --help.
-# Usage: man_page.sh MAN-PAGE README   (with TALLYHAWK_BIN and SEASON_FILES_DIR set)
+# The season maker's page is held to the same lint.
+# Usage: man_page.sh MAN-PAGE README MAKE-SEASON-PAGE
+#        (with TALLYHAWK_BIN and SEASON_FILES_DIR set)
 set -u
 page=$1
 readme=$2
+maker_page=$3
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -16,10 +19,12 @@ for tool in man mandoc lexgrog; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; run tools/install-deps.sh"; exit 1; }
 done
 
-lint=$(mandoc -T lint -W warning "$page" 2>&1)
-[ $? -eq 0 ] && [ -z "$lint" ] || fail "mandoc lint: $lint"
-name=$(lexgrog "$page") || fail "lexgrog finds no NAME line"
-[[ $name == *'"tallyhawk - '* ]] || fail "lexgrog reads: $name"
+for checked in "$page" "$maker_page"; do
+  lint=$(mandoc -T lint -W warning "$checked" 2>&1)
+  [ $? -eq 0 ] && [ -z "$lint" ] || fail "mandoc lint of $checked: $lint"
+  name=$(lexgrog "$checked") || fail "lexgrog finds no NAME line in $checked"
+  [[ $name == *'"'"$(basename "$checked" .1)"' - '* ]] || fail "lexgrog reads: $name"
+done
 
 rendered=$(MANWIDTH=80 MANPAGER=cat man --warnings -l "$page" 2>"$page.warnings")
 [ ! -s "$page.warnings" ] || fail "man -l warns: $(cat "$page.warnings")"

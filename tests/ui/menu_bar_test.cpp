@@ -125,6 +125,24 @@ TEST_F(MenuBarTest, UpDownHomeAndEndSkipTheSeparatorAndUnavailableItems) {
   }
 }
 
+TEST_F(MenuBarTest, TheWheelMovesTheOpenMenusHighlightANotchAnItemAndNothingElse) {
+  open(DATA_MENU, 5);
+  run.console.wheel(1);
+  pollScript();
+  EXPECT_EQ(bar.itemIndex, 7) << "past the separator, as Down";
+  run.console.wheel(1).wheel(-1).wheel(-1);
+  pollScript();
+  EXPECT_EQ(bar.itemIndex, 5) << "round to the first item, back, and up past the separator";
+  EXPECT_EQ(bar.action, PollAction::Poll);
+  EXPECT_EQ(bar.menuIndex, DATA_MENU);
+
+  open(0);  // "F1=Help": no box
+  run.console.wheel(1);
+  pollScript();
+  EXPECT_EQ(bar.menuIndex, 0);
+  EXPECT_EQ(bar.action, PollAction::Poll);
+}
+
 TEST_F(MenuBarTest, HomeSkipsAnUnavailableFirstItem) {
   ctx.menu.setUnavailable(1, DATA_MENU, true);
   open(DATA_MENU, 5);

@@ -389,6 +389,22 @@ TEST_F(PickListTest, TheRightButtonIsEsc) {
   EXPECT_EQ(list.key, keys::Esc);
 }
 
+TEST_F(PickListTest, EachNotchOfTheWheelIsUpOrDownAndATurnMadeBeforeItOpenedIsNot) {
+  run.console.mouse().turnWheel(3);  // turned while another view waited
+  teamList(17);
+  open();
+  EXPECT_EQ(list.choice, 17);
+  run.console.wheel(1).wheel(1);
+  pollScript();
+  EXPECT_EQ(list.choice, 19);
+  EXPECT_EQ(text(TEAM_TOP, TEAM_TEXT + 5, 2), "03") << "scrolled as Down scrolls";
+  run.console.wheel(-1);
+  pollScript();
+  EXPECT_EQ(list.choice, 18);
+  EXPECT_EQ(list.key, keys::Up) << "the caller sees the key Up";
+  EXPECT_EQ(list.action, PollAction::Poll);
+}
+
 TEST_F(PickListTest, ClicksThisListDidNotSeeBeginAreIgnored) {
   // The button of the click that closed the last view is still down as the list opens.
   run.console.mouse().press(MOUSE_LEFT, 8, 40);

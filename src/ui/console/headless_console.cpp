@@ -46,6 +46,10 @@ HeadlessConsole& HeadlessConsole::click(int row, int column, int button) {
   return mouseRelease(row, column, button);
 }
 
+HeadlessConsole& HeadlessConsole::wheel(int notches) {
+  return add({StepKind::Wheel, keys::None, 0, 0, 0, notches});
+}
+
 std::string HeadlessConsole::rowText(int row, int column, int length) const {
   std::string text;
   for (int c = column; c < column + length && c <= SCREEN_COLS; ++c) {
@@ -75,6 +79,9 @@ Key HeadlessConsole::readKey(WaitLimit limit) {
       break;
     case StepKind::Release:
       mouse_.release(step.button, step.row, step.column);
+      break;
+    case StepKind::Wheel:
+      mouse_.turnWheel(step.notches);
       break;
   }
   return keys::None;

@@ -46,6 +46,7 @@ class HeadlessConsole : public Console {
   HeadlessConsole& mousePress(int row, int column, int button = MOUSE_LEFT);
   HeadlessConsole& mouseRelease(int row, int column, int button = MOUSE_LEFT);
   HeadlessConsole& click(int row, int column, int button = MOUSE_LEFT);  // press + release
+  HeadlessConsole& wheel(int notches);  // one turn of the wheel: negative up, positive down
   std::size_t scriptLeft() const { return script_.size(); }
 
   // --- what the system showed ---
@@ -104,11 +105,12 @@ class HeadlessConsole : public Console {
   bool driveWritable() override;
 
  private:
-  enum class StepKind { Key, Pause, Move, Press, Release };
+  enum class StepKind { Key, Pause, Move, Press, Release, Wheel };
   struct Step {
     StepKind kind;
     Key key;
     int row = 0, column = 0, button = 0;
+    int notches = 0;
   };
   HeadlessConsole& add(Step step);
 

@@ -38,6 +38,12 @@ MousePresses MouseTracker::takePresses(int button) {
   return answer;
 }
 
+int MouseTracker::takeWheel() {
+  int notches = wheel;
+  wheel = 0;
+  return notches;
+}
+
 void MouseTracker::setRange(MouseRange r) {
   range = r;
   moveTo(now.row, now.column);

@@ -1,5 +1,6 @@
 // The mouse as a DOS mouse driver reports it, in cells: position, buttons held,
-// presses counted per button since the last query, and a confining range.
+// presses counted per button since the last query, a confining range, and the
+// wheel's notches.
 // Both consoles feed their events into a MouseTracker, which answers the queries.
 #pragma once
 
@@ -35,6 +36,7 @@ struct MouseTracker {
   std::array<int, 3> pressCount{};
   std::array<MouseState, 3> lastPress{};
   MouseRange range;
+  int wheel = 0;  // notches turned since the last take: negative up, positive down
 
   void moveTo(int row, int column);
   void press(int button, int row, int column);
@@ -42,6 +44,8 @@ struct MouseTracker {
   MouseState state() const { return now; }
   MousePresses takePresses(int button);  // answers and clears the count
   void setRange(MouseRange r);
+  void turnWheel(int notches) { wheel += notches; }
+  int takeWheel();  // answers and clears the notches
 };
 
 }  // namespace tallyhawk

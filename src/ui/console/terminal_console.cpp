@@ -195,7 +195,7 @@ Key TerminalConsole::readKey(WaitLimit limit) {
       altDown_ = event.alt;
       return event.key;
     case InputEvent::Kind::Pointer:
-      feedPointer(mouse_, event.pointer);
+      feedPointer(mouse_, event.pointer, screen_.place());
       break;
     case InputEvent::Kind::Resize:
       waitForRoom();

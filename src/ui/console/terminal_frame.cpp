@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/cp437.h"
+#include "ui/console/picture_place.h"
 
 namespace tallyhawk {
 namespace {
@@ -29,13 +30,27 @@ CursorLook lookOf(const Cursor& cursor) {
 class FrameWriter {
  public:
   FrameWriter(TerminalPicture& picture, const TerminalCodes& codes, const TerminalLayout& layout)
-      : picture_(picture), codes_(codes), layout_(layout) {}
+      : picture_(picture),
+        codes_(codes),
+        layout_(layout),
+        place_(picturePlace(layout.rows, layout.columns)) {}
+
+  const PicturePlace& place() const { return place_; }
+  bool fills() const { return fillsTerminal(place_, layout_.rows, layout_.columns); }
 
   std::string take() { return std::move(out_); }
   CellLook look(std::uint8_t attr) const { return cellLook(attr, layout_.palette); }
 
   void clear() {
     rendition(look(ATTR_DOS_DEFAULT));
+    out_ += codes_.clearScreen;
+    picture_.row = 1;
+    picture_.column = 1;
+  }
+
+  // The whole terminal in its own colours, round a picture that does not fill it.
+  void clearToOwnColours() {
+    plainRendition();
     out_ += codes_.clearScreen;
     picture_.row = 1;
     picture_.column = 1;
@@ -75,7 +90,7 @@ class FrameWriter {
 
   // The last cell of the terminal is left alone where a glyph there would scroll it.
   bool drawable(int row, int column) const {
-    bool last = row == layout_.rows && column == layout_.columns;
+    bool last = row + place_.top == layout_.rows && column + place_.left == layout_.columns;
     return !(last && codes_.autoMargins && !codes_.wrapDelayed);
   }
 
@@ -83,7 +98,7 @@ class FrameWriter {
     moveTo(row, column, next);
     rendition(look(cell.attr));
     appendGlyph(out_, cell.ch);
-    stepOn(row, column);
+    stepOn(row + place_.top, column + place_.left);
   }
 
   // The glyph of a cell when it is one plain ASCII character, which every terminal
@@ -105,11 +120,14 @@ class FrameWriter {
     moveTo(row, column, next);
     rendition(look(cell.attr));
     out_ += repeated;
-    picture_.column = column + count;  // runs stop short of the last column
+    picture_.column = column + place_.left + count;  // runs stop short of the last column
     return true;
   }
 
-  void moveTo(int row, int column, const Screen& next) {
+  // To a cell of the screen, wherever the picture sits on the terminal.
+  void moveTo(int screenRow, int screenColumn, const Screen& next) {
+    int row = screenRow + place_.top;
+    int column = screenColumn + place_.left;
     if (picture_.row == row && picture_.column == column) return;
     // A glyph in the last column left the cursor waiting: the next glyph wraps.
     bool wraps = picture_.column == layout_.columns + 1 && row == picture_.row + 1 && column == 1;
@@ -196,17 +214,17 @@ class FrameWriter {
     return parameters;
   }
 
-  // A short way forward on the same row: the unchanged cells between, written again
-  // in the rendition already set.
+  // A short way forward on the same row of the picture: the unchanged cells between,
+  // written again in the rendition already set. Rows and columns are the terminal's.
   bool rewriteUpTo(int row, int column, const Screen& next, std::size_t budget) {
     int from = picture_.column;
-    if (picture_.row != row || from < 1 || from > layout_.columns || column <= from ||
-        column - from > LONGEST_REWRITE || !picture_.rendition) {
+    if (picture_.row != row || from <= place_.left || from > place_.left + SCREEN_COLS ||
+        column <= from || column - from > LONGEST_REWRITE || !picture_.rendition) {
       return false;
     }
     std::string cells;
     for (int c = from; c < column; ++c) {
-      Cell cell = next.at(row, c);
+      Cell cell = next.at(row - place_.top, c - place_.left);
       if (!sameLook(look(cell.attr), *picture_.rendition)) return false;
       appendGlyph(cells, cell.ch);
     }
@@ -231,6 +249,7 @@ class FrameWriter {
   TerminalPicture& picture_;
   const TerminalCodes& codes_;
   const TerminalLayout& layout_;
+  PicturePlace place_;
   std::string out_;
 };
 
@@ -247,22 +266,28 @@ void forgetPicture(TerminalPicture& picture) {
 std::string frameBytes(TerminalPicture& picture, const Screen& next, const TerminalCodes& codes,
                        const TerminalLayout& layout) {
   FrameWriter writer(picture, codes, layout);
+  const PicturePlace& place = writer.place();
   bool everyCell = !picture.cellsKnown;
   if (everyCell) {
-    writer.clear();
     picture.cellsKnown = true;
-    // Where a clear paints in the current colours, the blanks it leaves are drawn.
-    if (codes.clearKeepsBackground) {
-      picture.front.cells.fill(Cell{' ', ATTR_DOS_DEFAULT});
-      everyCell = false;
+    if (!writer.fills()) {
+      writer.clearToOwnColours();
+    } else {
+      writer.clear();
+      // Where a clear paints in the current colours, the blanks it leaves are drawn.
+      if (codes.clearKeepsBackground) {
+        picture.front.cells.fill(Cell{' ', ATTR_DOS_DEFAULT});
+        everyCell = false;
+      }
     }
   }
-  CursorLook cursor = lookOf(next.cursor);
+  // A cursor on a row the terminal does not show is not shown either.
+  CursorLook cursor = next.cursor.row <= place.rows ? lookOf(next.cursor) : CursorLook::Hidden;
   if (cursor == CursorLook::Hidden) writer.cursorLook(cursor);
   auto changed = [&](int row, int column) {
     return everyCell || next.at(row, column) != picture.front.at(row, column);
   };
-  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+  for (int row = 1; row <= place.rows; ++row) {
     for (int column = 1; column <= SCREEN_COLS; ++column) {
       Cell cell = next.at(row, column);
       if (!changed(row, column)) continue;

@@ -7,7 +7,9 @@
 //
 // Every cell is its CP437 glyph in one column (an ASCII stand-in where the locale is
 // not UTF-8). Rows and columns count from 1, as on the screen record; the terminal
-// may be larger than 80 x 25, and the cells sit at its top-left corner.
+// may be larger than 80 x 25, and the cells then sit in its middle (picture_place.h)
+// with the rest in the terminal's own colours. On a terminal of 24 rows the last
+// row is not sent.
 #pragma once
 
 #include <optional>
@@ -26,8 +28,9 @@ struct TerminalPicture {
   Screen front;             // the cells as last sent
   bool cellsKnown = false;  // false: the next frame clears the terminal and sends all
   std::optional<CellLook> rendition;
-  int row = 0;     // the terminal's cursor; 0 when not known. A column past the last
-  int column = 0;  // one is a glyph in the last column waiting to wrap.
+  int row = 0;     // the terminal's cursor, in the terminal's rows and columns; 0 when
+  int column = 0;  // not known. A column past the last one is a glyph in the last
+                   // column waiting to wrap.
   std::optional<CursorLook> cursorLook;
   bool cursorShaped = false;  // a cursor style was sent (the terminal's own is due at the end)
 };

@@ -37,7 +37,11 @@ constexpr std::array<ButtonMasks, 3> BUTTONS = {{
      1 << MOUSE_RIGHT},
 }};
 
-constexpr mmask_t WHEEL = BUTTON4_PRESSED | BUTTON4_RELEASED | BUTTON5_PRESSED | BUTTON5_RELEASED;
+// The wheel reports each notch as a press of button 4 (up) or 5 (down); the
+// releases some terminals add are no notches.
+constexpr mmask_t WHEEL_UP = BUTTON4_PRESSED;
+constexpr mmask_t WHEEL_DOWN = BUTTON5_PRESSED;
+constexpr mmask_t WHEEL = WHEEL_UP | WHEEL_DOWN | BUTTON4_RELEASED | BUTTON5_RELEASED;
 
 // Sequences common terminals send for these keys, taught to curses where the
 // terminal description lacks them (as when TERM names another terminal). A sequence
@@ -83,7 +87,13 @@ InputEvent keyEvent(Key key, bool alt = false) {
 
 InputEvent pointerEvent() {
   MEVENT event{};
-  if (getmouse(&event) != OK || (event.bstate & WHEEL) != 0) return {};
+  if (getmouse(&event) != OK) return {};
+  if ((event.bstate & WHEEL) != 0) {
+    int notches = (event.bstate & WHEEL_UP) != 0 ? -1 : (event.bstate & WHEEL_DOWN) != 0 ? 1 : 0;
+    if (notches == 0) return {};
+    PointerReport turn{event.y, event.x, 0, 0, false, notches};
+    return {InputEvent::Kind::Pointer, keys::None, false, turn};
+  }
   PointerReport report{event.y, event.x, 0, 0, (event.bstate & REPORT_MOUSE_POSITION) != 0};
   for (const ButtonMasks& b : BUTTONS) {
     if ((event.bstate & b.down) != 0) report.pressed |= b.bit;

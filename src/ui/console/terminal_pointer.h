@@ -1,10 +1,14 @@
 // Mouse reports of a terminal, fed into the MouseTracker. The terminal reports in
-// cells from 0 at the top-left; the tracker counts from 1. A report while a button is
-// held and the pointer moves (a drag) only moves the pointer: the button was counted
-// when it went down.
+// cells from 0 at its top-left; the tracker counts from 1 at the picture's, wherever
+// the picture sits on the terminal. A report while a button is held and the pointer
+// moves (a drag) only moves the pointer: the button was counted when it went down. A
+// press beside the picture is aimed at nothing and is dropped; a release or a move
+// there still counts, at the nearest cell of the picture. A turn of the wheel is
+// counted in notches.
 #pragma once
 
 #include "ui/console/mouse.h"
+#include "ui/console/picture_place.h"
 
 namespace tallyhawk {
 
@@ -14,8 +18,9 @@ struct PointerReport {
   int pressed = 0;   // buttons that went down, as MouseState bits
   int released = 0;  // buttons that came up
   bool motion = false;
+  int wheel = 0;  // notches the wheel turned: -1 up (away from the user), +1 down
 };
 
-void feedPointer(MouseTracker& mouse, const PointerReport& report);
+void feedPointer(MouseTracker& mouse, const PointerReport& report, PicturePlace place = {});
 
 }  // namespace tallyhawk

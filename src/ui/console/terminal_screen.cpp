@@ -22,7 +22,11 @@ void TerminalScreen::start(bool monochrome) {
 }
 
 bool TerminalScreen::roomy() const {
-  return LINES >= SCREEN_ROWS && COLS >= SCREEN_COLS;
+  return LINES >= FEWEST_SHOWN_ROWS && COLS >= SCREEN_COLS;
+}
+
+PicturePlace TerminalScreen::place() const {
+  return picturePlace(LINES, COLS);
 }
 
 void TerminalScreen::send(const std::string& bytes) {

@@ -152,16 +152,51 @@ TEST(TerminalFrame, TheLastCellIsLeftAloneWhereAGlyphThereWouldScroll) {
   struct Case {
     bool wrapDelayed;
     int rows;
-    bool drawn;
+    const char* frame;
   };
-  for (Case c : {Case{true, 25, true}, {false, 25, false}, {false, 30, true}}) {
+  for (Case c : {Case{true, 25, "<25,80>z"}, {false, 25, ""}, {false, 30, "<27,80>z"}}) {
     Frames f;
     f.codes.wrapDelayed = c.wrapDelayed;
     f.layout.rows = c.rows;
     f.afterFirst();
     write(f.screen, 25, 80, "z", 7);
-    EXPECT_EQ(f.next(), c.drawn ? "<25,80>z" : "") << c.wrapDelayed << " " << c.rows;
+    EXPECT_EQ(f.next(), c.frame) << c.wrapDelayed << " " << c.rows;
   }
+}
+
+TEST(TerminalFrame, ALargerTerminalShowsThePictureInItsMiddleInItsOwnColoursRoundIt) {
+  Frames f;
+  f.layout.rows = 40;
+  f.layout.columns = 120;
+  f.codes.clearKeepsBackground = true;
+  std::string first = f.next();
+  EXPECT_EQ(first.substr(0, 17), "^[0m<clear><hide>") << "cleared in the terminal's own colours";
+  EXPECT_NE(first.find("<8,21>^[0;37;40m" + std::string(80, ' ') + "<9,21>"), std::string::npos)
+      << "every cell of the picture drawn, rows 8-32 and columns 21-100";
+  EXPECT_NE(first.find("<32,21>"), std::string::npos);
+  EXPECT_EQ(first.find("<33,"), std::string::npos);
+
+  write(f.screen, 2, 1, "ab", 7);
+  write(f.screen, 2, 5, "c", 7);
+  EXPECT_EQ(f.next(), "<9,21>ab  c") << "moves and rewrites in the terminal's cells";
+  f.screen.cursor = {25, 80, true, false};
+  EXPECT_EQ(f.next(), "<32,100><show>");
+}
+
+TEST(TerminalFrame, ATerminalOf24RowsShowsRows1To24AndNoCursorBelowThem) {
+  Frames f;
+  f.layout.rows = 24;
+  std::string first = f.next();
+  EXPECT_EQ(first.size(), std::string("^[0;37;40m<clear><hide>").size() + 80 * 24)
+      << "rows 1-24, every cell";
+  write(f.screen, 25, 1, "banner", 7);
+  EXPECT_EQ(f.next(), "") << "the banner row is not sent";
+  write(f.screen, 24, 1, "clock", 7);
+  f.screen.cursor = {25, 1, true, false};
+  EXPECT_EQ(f.next(), "<24,1>clock") << "a cursor on row 25 stays hidden";
+  f.layout.rows = 25;
+  forgetPicture(f.picture);
+  EXPECT_NE(f.next().find("banner"), std::string::npos) << "drawn again when the window grows";
 }
 
 TEST(TerminalFrame, GlyphsAreCp437OrTheirAsciiStandIns) {

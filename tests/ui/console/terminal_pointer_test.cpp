@@ -32,5 +32,29 @@ TEST(TerminalPointer, PressesDragsAndReleasesReachTheTrackerInCellsFromOne) {
   EXPECT_EQ(mouse.takePresses(MOUSE_RIGHT).count, 1);
 }
 
+TEST(TerminalPointer, OnALargerTerminalCellsCountFromThePicturesCornerAndPressesBesideItAreDropped) {
+  MouseTracker mouse;
+  PicturePlace place = picturePlace(40, 120);  // rows 8-32, columns 21-100 of the terminal
+  feedPointer(mouse, {7, 20, LEFT, LEFT, false}, place);
+  EXPECT_EQ(mouse.state(), (MouseState{1, 1, 0}));
+  EXPECT_EQ(mouse.takePresses(MOUSE_LEFT).count, 1);
+  feedPointer(mouse, {3, 10, LEFT, 0, false}, place);  // above and left of the picture
+  EXPECT_EQ(mouse.state().buttons, 0);
+  EXPECT_EQ(mouse.takePresses(MOUSE_LEFT).count, 0);
+  feedPointer(mouse, {31, 99, RIGHT, 0, false}, place);
+  feedPointer(mouse, {39, 119, 0, RIGHT, false}, place);  // let go beside it
+  EXPECT_EQ(mouse.state(), (MouseState{25, 80, 0}));
+}
+
+TEST(TerminalPointer, TheWheelCountsNotchesAndMovesNothing) {
+  MouseTracker mouse;
+  feedPointer(mouse, {4, 9, 0, 0, false, -1});
+  feedPointer(mouse, {4, 9, 0, 0, false, -1});
+  feedPointer(mouse, {4, 9, 0, 0, false, 1});
+  EXPECT_EQ(mouse.state(), (MouseState{0, 0, 0}));
+  EXPECT_EQ(mouse.takeWheel(), -1);
+  EXPECT_EQ(mouse.takeWheel(), 0);
+}
+
 }  // namespace
 }  // namespace tallyhawk
