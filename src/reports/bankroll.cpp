@@ -30,7 +30,7 @@ BankrollWeek weekOf(int week, const std::vector<BetRecord>& bets) {
   row.bets = static_cast<int>(bets.size());
   for (const BetRecord& bet : bets) row.risked += bet.amount * CENTS_PER_DOLLAR;
   row.sums = shownTotal(sumSettledBets(bets));
-  row.net = netOf(row.sums);
+  row.net = netCents(row.sums);
   return row;
 }
 

@@ -33,26 +33,21 @@ constexpr std::int64_t CENTS_PER_DOLLAR = 100;
 constexpr std::int64_t HUNDREDTHS_PER_TENTH = 10;
 
 constexpr const char* LINE_VALUE_TITLE = "Closing-Line Value: Points Gained Against The Last Line";
-constexpr const char* KIND_HEADING = "Kind       Bets     Points   Average";
-constexpr const char* WEEK_HEADING = "Week       Bets     Points   Average";
-constexpr const char* POINTS_MASK = "+#####.##";
+constexpr const char* KIND_HEADING = "Kind       Bets    Points   Average";
+constexpr const char* WEEK_HEADING = "Week       Bets    Points   Average";
+constexpr std::size_t LABEL_WIDTH = 5;  // "Team ", "   12"
+constexpr std::size_t COUNT_WIDTH = 10;
+constexpr const char* POINTS_MASK = "+#####.##";  // after a blank
+constexpr const char* MONEY_MASK = "$$#########,.##";
 constexpr const char* KIND_LABELS[LINE_VALUE_KINDS] = {"Team ", "Under", "Over "};
 
 std::string blanks(std::size_t n) {
   return std::string(n, ' ');
 }
 
-std::string rightAligned(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : blanks(width - text.size()) + text;
-}
-
-std::string number(long n, std::size_t width) {
-  return rightAligned(withoutLeadingBlank(plainNumber(n)), width);
-}
-
 std::string weekRow(const std::string& label, const BankrollWeek& w) {
   std::optional<std::int64_t> roi = returnOnRisked(w);
-  return blanks(MARGIN) + rightAligned(label, WEEK_WIDTH) + number(w.bets, BETS_WIDTH) + " " +
+  return blanks(MARGIN) + rightAligned(label, WEEK_WIDTH) + countText(w.bets, BETS_WIDTH) + " " +
          formatNumber(w.risked / CENTS_PER_DOLLAR, DOLLARS_MASK) + " " +
          formatNumber(w.sums.won / CENTS_PER_DOLLAR, DOLLARS_MASK) + " " +
          formatNumber(w.sums.lost / CENTS_PER_DOLLAR, DOLLARS_MASK) + " " +
@@ -62,7 +57,7 @@ std::string weekRow(const std::string& label, const BankrollWeek& w) {
 }
 
 std::string dollars(std::int64_t cents) {
-  std::string text = formatCents(cents, "$$#########,.##");
+  std::string text = formatCents(cents, MONEY_MASK);
   return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
@@ -91,16 +86,16 @@ void addChart(ReportLines& report, const Bankroll& b) {
   addReportRow(report, blanks(MARGIN) + "Cumulative Net By Week");
   ChartScale scale = chartScale(b.weeks, CHART_WIDTH - 1);
   for (const BankrollWeek& w : b.weeks) {
-    addReportRow(report, blanks(MARGIN) + number(w.week, WEEK_WIDTH) + " " +
+    addReportRow(report, blanks(MARGIN) + countText(w.week, WEEK_WIDTH) + " " +
                              chartBar(scale, w.cumulative) + " " +
                              formatCents(w.cumulative, NET_MASK));
   }
 }
 
 std::string lineValueRow(const std::string& label, const LineValueSum& sum) {
-  std::string average = sum.bets == 0 ? rightAligned("-", 10)
+  std::string average = sum.bets == 0 ? rightAligned("-", COUNT_WIDTH)
                                       : " " + formatCents(averageHundredths(sum), POINTS_MASK);
-  return blanks(MARGIN) + label + number(sum.bets, 10) + " " +
+  return blanks(MARGIN) + label + countText(sum.bets, COUNT_WIDTH) + " " +
          formatCents(sum.gainedTenths * HUNDREDTHS_PER_TENTH, POINTS_MASK) + average;
 }
 
@@ -115,7 +110,8 @@ void addLineValue(ReportLines& report, const LineValueSummary& v) {
   if (v.byWeek.empty()) return;
   addReportRow(report, "");
   addReportRow(report, blanks(MARGIN) + WEEK_HEADING);
-  for (const auto& [week, sum] : v.byWeek) addReportRow(report, lineValueRow(number(week, 5), sum));
+  for (const auto& [week, sum] : v.byWeek)
+    addReportRow(report, lineValueRow(countText(week, LABEL_WIDTH), sum));
 }
 
 }  // namespace

@@ -47,14 +47,6 @@ constexpr RowLabel OTHER_ROWS[] = {
     {"Always Favourite", RecordRow::Favourite},
 };
 
-std::string rightAligned(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
-std::string count(int n, std::size_t width) {
-  return rightAligned(withoutLeadingBlank(plainNumber(n)), width);
-}
-
 // Thousandths of a unit to hundredths, an exact half away from 0.
 std::int64_t unitHundredths(std::int64_t thousandths) {
   std::int64_t half = THOUSANDTHS_PER_HUNDREDTH / 2;
@@ -69,8 +61,8 @@ std::string percentText(std::optional<int> hundredths) {
 }
 
 std::string row(const char* label, const PlayTally& tally, int vigTenths) {
-  return std::string(MARGIN, ' ') + fitted(label, LABEL_WIDTH) + count(tally.won, WON_WIDTH) +
-         count(tally.lost, LOST_WIDTH) + count(tally.pushed, PUSH_WIDTH) +
+  return std::string(MARGIN, ' ') + fitted(label, LABEL_WIDTH) + countText(tally.won, WON_WIDTH) +
+         countText(tally.lost, LOST_WIDTH) + countText(tally.pushed, PUSH_WIDTH) +
          rightAligned(percentText(winPercent(tally)), PERCENT_WIDTH) +
          rightAligned(formatCents(unitHundredths(unitsWon(tally, vigTenths)), UNITS_MASK),
                       UNITS_WIDTH);

@@ -2,6 +2,7 @@
 
 #include "reports/report_view.h"
 #include "reports/run_report.h"
+#include "text/number_text.h"
 
 namespace tallyhawk {
 namespace {
@@ -38,6 +39,14 @@ ReportLines seasonReportFrame(const std::string& name, const std::string& title,
 void addReportRow(ReportLines& report, std::string text) {
   report.lines.push_back(std::move(text));
   report.lastRow = static_cast<int>(report.lines.size()) - 1;
+}
+
+std::string rightAligned(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string countText(long n, std::size_t width) {
+  return rightAligned(withoutLeadingBlank(plainNumber(n)), width);
 }
 
 void showSeasonReport(Context& ctx, const std::string& name,

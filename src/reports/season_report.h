@@ -19,6 +19,11 @@ ReportLines seasonReportFrame(const std::string& name, const std::string& title,
 // A row after the last one.
 void addReportRow(ReportLines& report, std::string text);
 
+// A text right-aligned in `width` characters (a longer one as it is), and a whole
+// number so: countText(12, 5) is "   12".
+std::string rightAligned(const std::string& text, std::size_t width);
+std::string countText(long n, std::size_t width);
+
 // Shows the report `build` makes for the screen; P prints the one it makes for paper.
 void showSeasonReport(Context& ctx, const std::string& name,
                       const std::function<ReportLines(ReportMode)>& build);

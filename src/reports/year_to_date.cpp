@@ -64,12 +64,12 @@ bool countable(const BetRecord& bet) {
 
 std::string rowValues(const KindSums& s) {
   return "  " + formatCents(s.won, AMOUNT_MASK) + "  " + formatCents(s.lost, AMOUNT_MASK) + "  " +
-         formatCents(s.vig, AMOUNT_MASK) + formatCents(netOf(s), NET_MASK);
+         formatCents(s.vig, AMOUNT_MASK) + formatCents(netCents(s), NET_MASK);
 }
 
 }  // namespace
 
-std::int64_t netOf(const KindSums& sums) {
+std::int64_t netCents(const KindSums& sums) {
   return sums.won - sums.lost - sums.vig;
 }
 
@@ -118,7 +118,7 @@ std::array<std::string, 10> yearToDateLines(const YearToDateSums& sums) {
   KindSums all = shownTotal(sums);
   lines[TOTAL_LINE] = "Total" + formatCents(all.won, TOTAL_MASK) +
                       formatCents(all.lost, TOTAL_MASK) + formatCents(all.vig, TOTAL_MASK) +
-                      formatCents(netOf(all), NET_MASK);
+                      formatCents(netCents(all), NET_MASK);
   return lines;
 }
 

@@ -35,7 +35,7 @@ YearToDateSums sumSettledBets(std::span<const BetRecord> bets);
 bool countsInResults(const BetRecord& bet);
 // Team, Under and Over together, and a net: won less lost less vigorish.
 KindSums shownTotal(const YearToDateSums& sums);
-std::int64_t netOf(const KindSums& sums);
+std::int64_t netCents(const KindSums& sums);
 
 // Lines 1-9 (entry 0 unused), as shown; printing puts 12 blanks before lines 3-9.
 std::array<std::string, 10> yearToDateLines(const YearToDateSums& sums);

@@ -87,7 +87,7 @@ TEST_F(BankrollTest, AFixtureBetsFileWeekByWeek) {
   EXPECT_EQ(b.total.sums.won, ytd.won);
   EXPECT_EQ(b.total.sums.lost, ytd.lost);
   EXPECT_EQ(b.total.sums.vig, ytd.vig);
-  EXPECT_EQ(b.total.net, netOf(ytd));
+  EXPECT_EQ(b.total.net, netCents(ytd));
 }
 
 TEST_F(BankrollTest, OnlyLossesDrawEveryBarLeftOfTheZeroColumn) {
