@@ -1,12 +1,10 @@
 #include "reports/bankroll_report.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "reports/folder_season.h"
 #include "reports/season_report.h"
 #include "text/number_format.h"
-#include "text/number_text.h"
 
 namespace tallyhawk {
 namespace {
@@ -57,8 +55,7 @@ std::string weekRow(const std::string& label, const BankrollWeek& w) {
 }
 
 std::string dollars(std::int64_t cents) {
-  std::string text = formatCents(cents, MONEY_MASK);
-  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+  return withoutBlanksBefore(formatCents(cents, MONEY_MASK));
 }
 
 std::string drawdownLine(const Drawdown& d) {

@@ -7,7 +7,6 @@
 #include "reports/season_report.h"
 #include "season/settings.h"
 #include "text/number_format.h"
-#include "text/number_text.h"
 #include "text/text_case.h"
 
 namespace tallyhawk {
@@ -57,7 +56,7 @@ std::int64_t unitHundredths(std::int64_t thousandths) {
 
 std::string percentText(std::optional<int> hundredths) {
   if (!hundredths) return "-";
-  return withoutLeadingBlank(formatCents(*hundredths, PERCENT_MASK));
+  return withoutBlanksBefore(formatCents(*hundredths, PERCENT_MASK));
 }
 
 std::string row(const char* label, const PlayTally& tally, int vigTenths) {

@@ -1,5 +1,7 @@
 #include "reports/season_report.h"
 
+#include <algorithm>
+
 #include "reports/report_view.h"
 #include "reports/run_report.h"
 #include "text/number_text.h"
@@ -47,6 +49,10 @@ std::string rightAligned(const std::string& text, std::size_t width) {
 
 std::string countText(long n, std::size_t width) {
   return rightAligned(withoutLeadingBlank(plainNumber(n)), width);
+}
+
+std::string withoutBlanksBefore(const std::string& text) {
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
 void showSeasonReport(Context& ctx, const std::string& name,

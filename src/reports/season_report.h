@@ -23,6 +23,8 @@ void addReportRow(ReportLines& report, std::string text);
 // number so: countText(12, 5) is "   12".
 std::string rightAligned(const std::string& text, std::size_t width);
 std::string countText(long n, std::size_t width);
+// A masked figure without the blanks before it: " 52.38" -> "52.38".
+std::string withoutBlanksBefore(const std::string& text);
 
 // Shows the report `build` makes for the screen; P prints the one it makes for paper.
 void showSeasonReport(Context& ctx, const std::string& name,
