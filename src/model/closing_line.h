@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "model/season_games.h"
+#include "model/whole_season.h"
 #include "season/records.h"
 
 namespace tallyhawk {

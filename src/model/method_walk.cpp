@@ -29,7 +29,7 @@ void addGame(TeamTotals& totals, const GameRecord& game, int team) {
 
 // The team's games of the weeks before `week`, the last slot first, until it has
 // `gamesUsed`; then, with the top-up, last season's final games for the rest.
-TeamTotals gatherTeam(const SeasonGames& games, int team, int week, int gamesUsed, bool topUp) {
+TeamTotals gatherTeam(const WholeSeason& games, int team, int week, int gamesUsed, bool topUp) {
   TeamTotals totals;
   std::span<const GameRecord> list = gamesOf(games, team);
   for (auto game = list.rbegin(); game != list.rend(); ++game) {
@@ -45,12 +45,12 @@ TeamTotals gatherTeam(const SeasonGames& games, int team, int week, int gamesUse
 }
 
 // The final is played on neutral ground: the last round gives no home-field advantage.
-int homeFieldFor(const SeasonShape& shape, const SeasonGames& games, int week, int team) {
+int homeFieldFor(const SeasonShape& shape, const WholeSeason& games, int week, int team) {
   if (!shape.rounds.empty() && week >= shape.rounds.back().week) return 0;
   return homeFieldOf(games, team);
 }
 
-MatchupRating rateAsOfItsWeek(const SeasonShape& shape, const SeasonGames& games,
+MatchupRating rateAsOfItsWeek(const SeasonShape& shape, const WholeSeason& games,
                               const ScheduledGame& s, int gamesUsed) {
   bool topUp = s.week <= LAST_TOP_UP_WEEK;
   TeamTotals home = gatherTeam(games, s.game.homeTeam, s.week, gamesUsed, topUp);
@@ -128,7 +128,7 @@ int sideTeam(const GameRecord& game, SidePlay side) {
   return 0;
 }
 
-std::vector<WalkedGame> walkSeason(const SeasonShape& shape, const SeasonGames& games,
+std::vector<WalkedGame> walkSeason(const SeasonShape& shape, const WholeSeason& games,
                                    int gamesUsed) {
   std::vector<WalkedGame> out;
   for (const ScheduledGame& s : scheduledGames(shape, games)) {

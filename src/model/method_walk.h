@@ -18,7 +18,7 @@
 #include "model/play_selection.h"
 #include "model/ratings.h"
 #include "model/results.h"
-#include "model/season_games.h"
+#include "model/whole_season.h"
 #include "season/season_shape.h"
 
 namespace tallyhawk {
@@ -52,7 +52,7 @@ struct WalkedGame {
 
 // The walked games in the order of scheduledGames. Games with a final in week 1 or
 // without a spread are left out; so is every game without a final.
-std::vector<WalkedGame> walkSeason(const SeasonShape& shape, const SeasonGames& games,
+std::vector<WalkedGame> walkSeason(const SeasonShape& shape, const WholeSeason& games,
                                    int gamesUsed);
 
 // The team a side play is on; 0 for none.

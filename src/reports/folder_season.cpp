@@ -17,7 +17,7 @@ FolderSeason readFolderSeason() {
   SeasonLayout layout = layoutFor(folder.shape, folder.format);
   SeasonFile thisSeason = openSeasonForReading(layout, Season::This);
   SeasonFile lastSeason = openSeasonForReading(layout, Season::Last);
-  SeasonGames& games = season.games;
+  WholeSeason& games = season.games;
   for (int team = 1; team <= static_cast<int>(folder.shape.teams.size()); ++team) {
     games.teams.push_back(readTeamGames(thisSeason, team));
     games.lastSeason.push_back(readTeamGames(lastSeason, team));

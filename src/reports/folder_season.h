@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/season_games.h"
+#include "model/whole_season.h"
 #include "season/records.h"
 #include "season/season_shape.h"
 
@@ -15,7 +15,7 @@ namespace tallyhawk {
 
 struct FolderSeason {
   SeasonShape shape;
-  SeasonGames games;
+  WholeSeason games;
   std::optional<std::string> problem;  // "File < NAME > ..." when the season cannot be read
 };
 

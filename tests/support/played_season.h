@@ -9,14 +9,14 @@
 #include <filesystem>
 #include <vector>
 
-#include "model/season_games.h"
+#include "model/whole_season.h"
 #include "season/season_shape.h"
 
 namespace tallyhawk::testing {
 
 struct PlayedSeason {
   SeasonShape shape;
-  SeasonGames games;
+  WholeSeason games;
 };
 
 // An even number of teams; `roundGames` the games of each round after the regular

@@ -13,7 +13,7 @@
 
 namespace tallyhawk {
 
-struct SeasonGames {
+struct WholeSeason {
   std::vector<std::vector<GameRecord>> teams;       // team t's games at t - 1
   std::vector<std::vector<GameRecord>> lastSeason;  // team t's games at t - 1
   std::vector<GameRecord> postGames;                // post-season game g at g - 1
@@ -21,9 +21,9 @@ struct SeasonGames {
 };
 
 // A team's lists and advantage; none for a number the season does not have.
-std::span<const GameRecord> gamesOf(const SeasonGames& games, int team);
-std::span<const GameRecord> lastSeasonGamesOf(const SeasonGames& games, int team);
-int homeFieldOf(const SeasonGames& games, int team);
+std::span<const GameRecord> gamesOf(const WholeSeason& games, int team);
+std::span<const GameRecord> lastSeasonGamesOf(const WholeSeason& games, int team);
+int homeFieldOf(const WholeSeason& games, int team);
 
 struct ScheduledGame {
   int week = 0;
@@ -37,6 +37,6 @@ struct ScheduledGame {
 // the post-season games that have their teams, in week order and, within a regular
 // week, by the visiting team's number. A game whose teams or week lie outside the
 // shape is none of the season's.
-std::vector<ScheduledGame> scheduledGames(const SeasonShape& shape, const SeasonGames& games);
+std::vector<ScheduledGame> scheduledGames(const SeasonShape& shape, const WholeSeason& games);
 
 }  // namespace tallyhawk

@@ -1,4 +1,4 @@
-#include "model/season_games.h"
+#include "model/whole_season.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -21,7 +21,7 @@ std::span<const GameRecord> listOrNone(const std::vector<GameRecord>* list) {
 }
 
 // The visitors' copy: the first game of their list in the same week.
-const GameRecord* visitorsCopy(const SeasonGames& games, const GameRecord& home) {
+const GameRecord* visitorsCopy(const WholeSeason& games, const GameRecord& home) {
   for (const GameRecord& game : gamesOf(games, home.awayTeam)) {
     if (game.week == home.week) return &game;
   }
@@ -39,7 +39,7 @@ bool teamsOfShape(const SeasonShape& shape, const GameRecord& game) {
   return inShape(game.homeTeam) && inShape(game.awayTeam) && game.homeTeam != game.awayTeam;
 }
 
-void addRegularGames(const SeasonShape& shape, const SeasonGames& games,
+void addRegularGames(const SeasonShape& shape, const WholeSeason& games,
                      std::vector<ScheduledGame>& out) {
   for (std::size_t t = 0; t < games.teams.size(); ++t) {
     int team = static_cast<int>(t) + 1;
@@ -55,7 +55,7 @@ void addRegularGames(const SeasonShape& shape, const SeasonGames& games,
   });
 }
 
-void addPostGames(const SeasonShape& shape, const SeasonGames& games,
+void addPostGames(const SeasonShape& shape, const WholeSeason& games,
                   std::vector<ScheduledGame>& out) {
   std::size_t g = 0;  // the games of every round, counting from 0
   for (const PostSeasonRound& round : shape.rounds) {
@@ -69,20 +69,20 @@ void addPostGames(const SeasonShape& shape, const SeasonGames& games,
 
 }  // namespace
 
-std::span<const GameRecord> gamesOf(const SeasonGames& games, int team) {
+std::span<const GameRecord> gamesOf(const WholeSeason& games, int team) {
   return listOrNone(entryOf(games.teams, team));
 }
 
-std::span<const GameRecord> lastSeasonGamesOf(const SeasonGames& games, int team) {
+std::span<const GameRecord> lastSeasonGamesOf(const WholeSeason& games, int team) {
   return listOrNone(entryOf(games.lastSeason, team));
 }
 
-int homeFieldOf(const SeasonGames& games, int team) {
+int homeFieldOf(const WholeSeason& games, int team) {
   const int* points = entryOf(games.homeFields, team);
   return points != nullptr ? *points : 0;
 }
 
-std::vector<ScheduledGame> scheduledGames(const SeasonShape& shape, const SeasonGames& games) {
+std::vector<ScheduledGame> scheduledGames(const SeasonShape& shape, const WholeSeason& games) {
   std::vector<ScheduledGame> out;
   addRegularGames(shape, games, out);
   addPostGames(shape, games, out);
