@@ -8,7 +8,7 @@
 #   season/        text/
 #   model/         season/, text/                            (the prediction model)
 #   session/       ui/, ui/console/, season/, text/          (the run state)
-#   entry/, board/, reports/, accessories/                   (the commands)
+#   entry/, board/, reports/, accessories/, exchange/        (the commands)
 #                  session/, model/, season/, ui/, ui/console/, text/
 #                  and never one another
 #   app/           everything
@@ -34,7 +34,7 @@ allowed() {
     season) REPLY="text" ;;
     model) REPLY="season text" ;;
     session) REPLY="ui ui/console season text" ;;
-    entry | board | reports | accessories) REPLY="session model season ui ui/console text" ;;
+    entry | board | reports | accessories | exchange) REPLY="session model season ui ui/console text" ;;
     app) REPLY="ALL" ;;
     tools) REPLY="season text" ;;
     *) REPLY="UNKNOWN" ;;

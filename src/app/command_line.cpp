@@ -30,14 +30,17 @@ constexpr std::array<OptionName, 6> OPTIONS = {{
 }};
 
 constexpr std::string_view END_OF_OPTIONS = "--";
-constexpr std::string_view EXPORT_COMMAND = "export";
-constexpr std::array<std::string_view, 2> EXPORT_TABLES = {"record", "clv"};
+constexpr std::string_view IMPORT_WORD = "import";
+constexpr std::string_view EXPORT_WORD = "export";
+constexpr std::string_view WEEK_OPTION = "--week";
+constexpr std::array<std::string_view, 6> EXPORT_TABLES = {"bets", "picks",  "games",
+                                                           "ytd",  "record", "clv"};
+constexpr int LAST_WEEK_NUMBER = 99;
 
 struct Flags {
   bool help = false;
   bool version = false;
   bool newSample = false;
-  bool exportTable = false;
 };
 
 // One option word split into its name and the value joined to it ("--season=x",
@@ -93,31 +96,86 @@ void apply(Invocation& invocation, Flags& flags, Option option, const std::strin
   }
 }
 
-Action chosenAction(const Flags& flags) {
+Action chosenAction(const Flags& flags, Command command) {
   if (flags.help) return Action::Help;
   if (flags.version) return Action::Version;
   if (flags.newSample) return Action::NewSample;
-  if (flags.exportTable) return Action::Export;
+  if (command == Command::Import) return Action::Import;
+  if (command == Command::Export) return Action::Export;
   return Action::Run;
 }
 
-Invocation usageError(const std::string& problem) {
+Invocation usageError(const std::string& problem, Command command = Command::None) {
   Invocation invocation;
   invocation.action = Action::UsageError;
   invocation.problem = problem;
+  invocation.command = command;
   return invocation;
 }
 
-// "export TABLE" among the words, from `i` on; the problem when it is not that.
-std::optional<std::string> exportWords(const std::vector<std::string>& words, std::size_t& i,
-                                       Invocation& invocation, Flags& flags) {
-  if (i + 1 >= words.size()) return "export needs a table: record or clv";
-  const std::string& table = words[++i];
-  if (std::find(EXPORT_TABLES.begin(), EXPORT_TABLES.end(), table) == EXPORT_TABLES.end()) {
-    return "export has no table " + inQuotes(table) + " (record, clv)";
+Command commandNamed(std::string_view word) {
+  if (word == IMPORT_WORD) return Command::Import;
+  if (word == EXPORT_WORD) return Command::Export;
+  return Command::None;
+}
+
+std::string_view commandWord(Command command) {
+  return command == Command::Import ? IMPORT_WORD : EXPORT_WORD;
+}
+
+// A week number of --week: 1 to 99, as a whole number.
+std::optional<int> weekNumber(std::string_view text) {
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  int week = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    week = week * 10 + (c - '0');
   }
-  invocation.exportTable = table;
-  flags.exportTable = true;
+  if (week < 1 || week > LAST_WEEK_NUMBER) return std::nullopt;
+  return week;
+}
+
+// The words after the command's name: its --help, its operand, and for export --week.
+std::optional<std::string> readCommandWords(Invocation& invocation,
+                                            const std::vector<std::string>& words,
+                                            std::size_t from) {
+  Command command = invocation.command;
+  std::string name(commandWord(command));
+  std::vector<std::string> operands;
+  bool optionsEnded = false;
+  for (std::size_t i = from; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (!optionsEnded && word == END_OF_OPTIONS) {
+      optionsEnded = true;
+    } else if (optionsEnded || !word.starts_with('-') || word == "-") {
+      operands.push_back(word);
+    } else if (word == "-h" || word == "--help") {
+      invocation.commandHelp = true;
+    } else if (command == Command::Export &&
+               (word == WEEK_OPTION || word.starts_with(std::string(WEEK_OPTION) + "="))) {
+      bool joined = word != WEEK_OPTION;
+      std::string value =
+          joined ? word.substr(WEEK_OPTION.size() + 1) : (i + 1 < words.size() ? words[++i] : "");
+      invocation.exportWeek = weekNumber(value);
+      if (!invocation.exportWeek)
+        return "option '--week' needs a week from 1 to 99, not " + inQuotes(value);
+    } else {
+      return "unknown option " + inQuotes(word) + " of " + name;
+    }
+  }
+  if (invocation.commandHelp) return std::nullopt;
+  std::string operand = command == Command::Import ? "FILE" : "TABLE";
+  if (operands.empty()) return name + " needs a " + operand;
+  if (operands.size() > 1)
+    return name + " takes one " + operand + ", not also " + inQuotes(operands[1]);
+  if (command == Command::Import) {
+    invocation.importFile = operands[0];
+    return std::nullopt;
+  }
+  if (std::find(EXPORT_TABLES.begin(), EXPORT_TABLES.end(), operands[0]) == EXPORT_TABLES.end())
+    return "export has no table " + inQuotes(operands[0]) +
+           " (bets, picks, games, ytd, record or clv)";
+  invocation.exportTable = operands[0];
   return std::nullopt;
 }
 
@@ -134,14 +192,13 @@ Invocation parseInvocation(const std::vector<std::string>& words, bool noColour)
       optionsEnded = true;
       continue;
     }
+    if (!optionsEnded && switchText.empty() && commandNamed(word) != Command::None) {
+      invocation.command = commandNamed(word);
+      if (std::optional<std::string> problem = readCommandWords(invocation, words, i + 1))
+        return usageError(*problem, invocation.command);
+      break;
+    }
     if (optionsEnded || !word.starts_with('-')) {
-      bool first = switchText.empty() && !flags.exportTable;
-      if (!optionsEnded && first && word == EXPORT_COMMAND) {
-        if (std::optional<std::string> wrong = exportWords(words, i, invocation, flags))
-          return usageError(*wrong);
-        continue;
-      }
-      if (flags.exportTable) return usageError("export takes one table, not " + inQuotes(word));
       switchText += word + " ";
       continue;
     }
@@ -161,7 +218,7 @@ Invocation parseInvocation(const std::vector<std::string>& words, bool noColour)
   CommandLine dosSwitches = parseCommandLine(switchText);
   invocation.switches.monochromeDisplay |= dosSwitches.monochromeDisplay || noColour;
   invocation.switches.monochromeScheme |= dosSwitches.monochromeScheme;
-  invocation.action = chosenAction(flags);
+  invocation.action = chosenAction(flags, invocation.command);
   return invocation;
 }
 

@@ -17,7 +17,7 @@
 
 #include "app/clock_settings.h"
 #include "app/data_folder.h"
-#include "app/record_export.h"
+#include "app/exchange_commands.h"
 #include "app/sample_season.h"
 #include "app/usage_text.h"
 #include "text/printable_text.h"
@@ -87,17 +87,6 @@ std::optional<int> enterRunFolder(const Invocation& invocation) {
   return enterSeasonFolder(folder->string());
 }
 
-// An export reads the season a run would use, and makes none: without -C and a
-// season here, the user's data folder when it holds one.
-std::optional<int> enterExportFolder(const Invocation& invocation) {
-  if (!invocation.seasonFolder.empty() || holdsSeason(".")) {
-    return enterSeasonFolder(invocation.seasonFolder);
-  }
-  std::optional<fs::path> folder = userDataFolder();
-  if (folder && holdsSeason(*folder)) return enterSeasonFolder(folder->string());
-  return std::nullopt;  // the export names the file it lacks here
-}
-
 // The folder as the user's shell finds it: a relative one lies in the -C folder.
 std::string folderFromHere(const Invocation& invocation) {
   fs::path target(invocation.sampleTarget);
@@ -146,6 +135,25 @@ void warnOfAnOpenFolder() {
                printableText(path).c_str());
 }
 
+// Import and export work on the season the program would start on. A relative FILE
+// lies in the -C folder, or else where the command was typed, even when the season
+// is the user's data folder.
+int exchange(const Invocation& invocation) {
+  if (invocation.commandHelp) {
+    std::fputs(commandHelpText(invocation.command).c_str(), stdout);
+    return 0;
+  }
+  std::string file = invocation.importFile;
+  std::error_code error;
+  if (invocation.seasonFolder.empty() && !file.empty()) {
+    fs::path whole = fs::absolute(file, error);
+    if (!error) file = whole.string();
+  }
+  if (std::optional<int> failed = enterRunFolder(invocation)) return *failed;
+  if (invocation.action == Action::Import) return runImportCommand(file, invocation.importFile);
+  return runExportCommand(invocation.exportTable, invocation.exportWeek);
+}
+
 }  // namespace
 
 std::optional<int> claimSeasonFolder(SeasonLock& lock) {
@@ -162,7 +170,8 @@ std::optional<int> claimSeasonFolder(SeasonLock& lock) {
 std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
   switch (invocation.action) {
     case Action::UsageError:
-      std::fprintf(stderr, "tallyhawk: %s\n%s", invocation.problem.c_str(), usageText().c_str());
+      std::fprintf(stderr, "tallyhawk: %s\n%s", invocation.problem.c_str(),
+                   usageText(invocation.command).c_str());
       return STATUS_USAGE;
     case Action::Help:
       std::fputs(helpText(sampleFolderText(), dataFolderText()).c_str(), stdout);
@@ -173,9 +182,9 @@ std::optional<int> launchWithoutTerminal(const Invocation& invocation) {
     case Action::NewSample:
       if (std::optional<int> failed = enterSeasonFolder(invocation.seasonFolder)) return failed;
       return newSample(invocation);
+    case Action::Import:
     case Action::Export:
-      if (std::optional<int> failed = enterExportFolder(invocation)) return failed;
-      return runRecordExport(invocation.exportTable);
+      return exchange(invocation);
     case Action::Run:
       if (std::optional<std::string> clock =
               clockSettingsProblem(std::getenv("TALLYHAWK_DATE"), std::getenv("TALLYHAWK_TIME"))) {

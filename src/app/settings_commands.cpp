@@ -7,6 +7,7 @@
 #include "accessories/help_viewer.h"
 #include "app/main_menu.h"
 #include "app/season_over.h"
+#include "exchange/import_window.h"
 #include "season/settings.h"
 #include "season/weeks.h"
 #include "text/dates.h"
@@ -132,7 +133,11 @@ void currentSettingsCommand(Context& ctx) {
 }
 
 void importDataCommand(Context& ctx) {
-  showHelp(ctx);
+  if (!importFilePresent()) {
+    showHelp(ctx);
+    return;
+  }
+  importFromMenu(ctx);
 }
 
 }  // namespace tallyhawk

@@ -1,7 +1,7 @@
 // The Settings menu's own commands and Data > "Import Data...": the week the system
 // works on, the previous games the ratings use, the two switches and the window of
 // current settings. They change the run state and the settings in memory only; the
-// settings reach CONFIG.DAT at the exit.
+// settings reach CONFIG.DAT at the exit. The import writes the season's files.
 #pragma once
 
 #include "session/context.h"
@@ -18,6 +18,7 @@ void previousGamesCommand(Context& ctx);
 void toggleLastYearStats(Context& ctx);  // does nothing in weeks 1-3
 void toggleDeleteImport(Context& ctx);
 void currentSettingsCommand(Context& ctx);
-void importDataCommand(Context& ctx);  // the help page on importing
+// IMPORT.CSV of the season folder imported; without it, the help page on importing.
+void importDataCommand(Context& ctx);
 
 }  // namespace tallyhawk

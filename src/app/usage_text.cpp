@@ -7,11 +7,16 @@
 namespace tallyhawk {
 namespace {
 
-constexpr const char* SYNOPSIS =
-    "Usage: tallyhawk [-C DIR] [--mono] [--monochrome-scheme] [/B] [/M]\n"
-    "       tallyhawk [-C DIR] --new-sample DIR\n"
-    "       tallyhawk [-C DIR] export record|clv\n"
-    "       tallyhawk --help | --version\n";
+constexpr const char* IMPORT_USAGE = "tallyhawk [-C DIR] import FILE\n";
+constexpr const char* EXPORT_USAGE =
+    "tallyhawk [-C DIR] export bets|picks|games|ytd|record|clv [--week N]\n";
+constexpr const char* INDENT = "       ";
+
+std::string synopsis() {
+  return std::string("Usage: tallyhawk [-C DIR] [--mono] [--monochrome-scheme] [/B] [/M]\n") +
+         INDENT + "tallyhawk [-C DIR] --new-sample DIR\n" + INDENT + IMPORT_USAGE + INDENT +
+         EXPORT_USAGE + INDENT + "tallyhawk --help | --version\n";
+}
 
 constexpr const char* DESCRIPTION =
     "Follow one football season and bet on it, full screen in an 80x25 terminal\n"
@@ -29,9 +34,59 @@ constexpr const char* COMMANDS =
     "  -h, --help               show this help\n"
     "  -V, --version            show the name and version\n"
     "      --new-sample DIR     copy the sample season into DIR, a new or empty folder\n"
-    "  export record            the season walked forward game by game, both ratings'\n"
-    "                           plays and how they went, as CSV on standard output\n"
-    "  export clv               every side and totals bet with its closing-line value\n";
+    "  import FILE              enter the results and lines of a CSV file into the\n"
+    "                           season, all or nothing (import --help: the columns)\n"
+    "  export TABLE [--week N]  write the season's bets, picks, games, ytd (the\n"
+    "                           year-to-date results), record (the method record\n"
+    "                           game by game) or clv (the bets' closing-line value)\n"
+    "                           as CSV to standard output (export --help: the columns)\n"
+    "  A relative FILE or DIR lies in the folder of -C, else in the current one.\n"
+    "  Without -C, import and export work on the season the screen would start on.\n";
+
+constexpr const char* IMPORT_HELP =
+    "Enters the games of a CSV file into the season, as typing them in Data Entry for\n"
+    "both teams would, and settles their bets and picks. Every row is checked first;\n"
+    "on any error nothing is written and the errors are listed with their lines.\n"
+    "\n"
+    "Tallyhawk's own columns (a header row names them, in any order and case):\n"
+    "  week,away,home          the game: teams by code, name or number\n"
+    "  away_points,away_rush,away_pass,away_turnovers,\n"
+    "  home_points,home_rush,home_pass,home_turnovers\n"
+    "                          the figures, all eight or none (empty: not played)\n"
+    "  home_line               the home team's spread, negative when it is favoured\n"
+    "  total                   the totals line\n"
+    "A post-season game is given by its round's week. A row of lines only sets the\n"
+    "lines of a game not yet played. 'tallyhawk export games' writes these columns.\n"
+    "\n"
+    "The public schedule file (a header with game_id and game_type) is read too: its\n"
+    "week, game type, teams by code, scores, spread_line (its sign turned: it is\n"
+    "positive when the home team is favoured) and total_line. Its games get points\n"
+    "only; the ratings need the yards too. Rows of other seasons are skipped.\n"
+    "\n"
+    "Prints what was entered and settled; status 0 done, 1 errors (nothing written).\n";
+
+constexpr const char* EXPORT_HELP =
+    "Writes a table of the season as CSV, with a header row, to standard output;\n"
+    "--week N takes week N alone (for ytd: the bets of week N). Money is in dollars\n"
+    "and cents (-110.00), lines in points (-3.5), dates as 1994-09-04.\n"
+    "\n"
+    "  bets    bet,week,date,kind (side, under or over),team,other_team,line,amount,\n"
+    "          vigorish (the rate in percent),result (won, lost, push or open),\n"
+    "          team_points,other_points,money (won, or lost with the vigorish)\n"
+    "  picks   pick,week,date,team,other_team,side (home or visitors),line,\n"
+    "          last_year_stats,games_used,team_points,other_points,result\n"
+    "  games   week,date,away,home, the eight figures as import reads them, home_line,\n"
+    "          total: import reads it back into the same games\n"
+    "  ytd     kind (side, under, over, total),won,lost,vigorish,net\n"
+    "  record  the season walked forward: every game from week 2 on with its figures\n"
+    "          and a spread, rated as of its own week from the games before it:\n"
+    "          week,post_game,away,home,away_points,home_points,home_line,total,\n"
+    "          away_pts_yd,home_pts_yd,away_sum_avg,home_sum_avg,predicted_total,\n"
+    "          then for Pts/Yd alone, Sum/Avg alone and the play both agree on the\n"
+    "          team played and its result (pts_yd_play,pts_yd_result ...),edge,\n"
+    "          totals_play,totals_result,home_result,favourite,favourite_result\n"
+    "  clv     bet,week,kind,team,other_team,line,closing_line (the game's last line),\n"
+    "          points_gained (above 0 gained, below 0 given),result\n";
 
 constexpr const char* ENVIRONMENT =
     "Environment:\n"
@@ -64,8 +119,21 @@ constexpr const char* EXIT_STATUS =
 
 }  // namespace
 
-std::string usageText() {
-  return std::string(SYNOPSIS) + "Try 'tallyhawk --help' for more.\n";
+std::string usageText(Command command) {
+  switch (command) {
+    case Command::Import:
+      return std::string("Usage: ") + IMPORT_USAGE + "Try 'tallyhawk import --help' for more.\n";
+    case Command::Export:
+      return std::string("Usage: ") + EXPORT_USAGE + "Try 'tallyhawk export --help' for more.\n";
+    case Command::None:
+      break;
+  }
+  return synopsis() + "Try 'tallyhawk --help' for more.\n";
+}
+
+std::string commandHelpText(Command command) {
+  if (command == Command::Import) return std::string("Usage: ") + IMPORT_USAGE + IMPORT_HELP;
+  return std::string("Usage: ") + EXPORT_USAGE + EXPORT_HELP;
 }
 
 std::string helpText(const std::string& sampleFolder, const std::string& dataFolder) {
@@ -73,8 +141,8 @@ std::string helpText(const std::string& sampleFolder, const std::string& dataFol
                                         : "  The data folder: " + dataFolder + "\n";
   std::string sample = sampleFolder.empty() ? "  The sample season is not installed.\n"
                                             : "  The sample season: " + sampleFolder + "\n";
-  return std::string(SYNOPSIS) + DESCRIPTION + "\n" + OPTIONS + "\n" + COMMANDS + "\n" +
-         ENVIRONMENT + "\n" + DATA + data + sample + "\n" + EXIT_STATUS;
+  return synopsis() + DESCRIPTION + "\n" + OPTIONS + "\n" + COMMANDS + "\n" + ENVIRONMENT + "\n" +
+         DATA + data + sample + "\n" + EXIT_STATUS;
 }
 
 std::string versionText() {

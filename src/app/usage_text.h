@@ -5,10 +5,16 @@
 
 #include <string>
 
+#include "app/command_line.h"
+
 namespace tallyhawk {
 
-// The synopsis and a pointer to --help: printed after a usage error.
-std::string usageText();
+// The synopsis and a pointer to --help: printed after a usage error. For an error in
+// a command's words, that command's usage line and a pointer to its --help.
+std::string usageText(Command command = Command::None);
+
+// A command's own help: what it does, its words and its columns.
+std::string commandHelpText(Command command);
 
 // The whole help. `sampleFolder` is where the sample season was found, or empty;
 // `dataFolder` the season folder of a start without one, or empty when there is none.

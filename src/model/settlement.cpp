@@ -1,7 +1,6 @@
 #include "model/settlement.h"
 
 #include "model/results.h"
-#include "season/teams.h"
 
 namespace tallyhawk {
 namespace {
@@ -10,6 +9,10 @@ constexpr float TENTHS = 10.0f;
 
 bool isKnownKind(std::int16_t kind) {
   return kind == BET_SIDE || kind == BET_UNDER || kind == BET_OVER;
+}
+
+bool inLeague(int team, int teams) {
+  return team >= 1 && team <= teams;
 }
 
 bool onGame(int recordWeek, int side, int otherSide, int week, int team) {
@@ -69,10 +72,10 @@ bool copiesDisagree(const GameRecord& one, const GameRecord& other) {
 }
 
 std::optional<BetRecord> settledBet(const BetRecord& bet, int week, int team,
-                                    const GameRecord& game) {
+                                    const GameRecord& game, int teams) {
   if (bet.betKind == BET_DELETED || !onGame(bet.week, bet.betTeam, bet.otherTeam, week, team))
     return std::nullopt;
-  if (!isKnownKind(bet.betKind) || !isTeam(bet.betTeam) || !isTeam(bet.otherTeam))
+  if (!isKnownKind(bet.betKind) || !inLeague(bet.betTeam, teams) || !inLeague(bet.otherTeam, teams))
     return std::nullopt;
   if (!hasStatistics(game)) {
     BetRecord open = bet;
@@ -94,6 +97,30 @@ std::optional<PickRecord> settledPick(const PickRecord& pick, int week, int team
   bool played = hasStatistics(game);
   settled.pickPoints = !played ? 0 : onVisitors ? game.awayPoints : game.homePoints;
   settled.otherPoints = !played ? 0 : onVisitors ? game.homePoints : game.awayPoints;
+  return settled;
+}
+
+std::vector<std::size_t> settleBets(std::vector<BetRecord>& bets, int week, int team,
+                                    const GameRecord& game, int teams) {
+  std::vector<std::size_t> settled;
+  for (std::size_t i = 0; i < bets.size(); ++i) {
+    if (std::optional<BetRecord> bet = settledBet(bets[i], week, team, game, teams)) {
+      bets[i] = *bet;
+      settled.push_back(i);
+    }
+  }
+  return settled;
+}
+
+std::vector<std::size_t> settlePicks(std::vector<PickRecord>& picks, int week, int team,
+                                     const GameRecord& game) {
+  std::vector<std::size_t> settled;
+  for (std::size_t i = 0; i < picks.size(); ++i) {
+    if (std::optional<PickRecord> pick = settledPick(picks[i], week, team, game)) {
+      picks[i] = *pick;
+      settled.push_back(i);
+    }
+  }
   return settled;
 }
 

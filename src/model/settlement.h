@@ -10,7 +10,9 @@
 // game is open again only when neither copy holds a final.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "season/records.h"
 
@@ -26,9 +28,17 @@ const GameRecord& settlingCopy(const GameRecord& confirmed, const GameRecord& ot
 bool copiesDisagree(const GameRecord& one, const GameRecord& other);
 
 // The bet as this game settles it; nothing when the bet is not the game's to settle.
+// A bet naming a team outside the league's `teams` is no bet to judge.
 std::optional<BetRecord> settledBet(const BetRecord& bet, int week, int team,
-                                    const GameRecord& game);
+                                    const GameRecord& game, int teams = TEAM_COUNT);
 std::optional<PickRecord> settledPick(const PickRecord& pick, int week, int team,
                                       const GameRecord& game);
+
+// The same for every record read from a file, element i being record i + 1: each
+// record the game settles is replaced by its settled form, and its index answered.
+std::vector<std::size_t> settleBets(std::vector<BetRecord>& bets, int week, int team,
+                                    const GameRecord& game, int teams);
+std::vector<std::size_t> settlePicks(std::vector<PickRecord>& picks, int week, int team,
+                                     const GameRecord& game);
 
 }  // namespace tallyhawk

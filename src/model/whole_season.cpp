@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "model/settlement.h"
+#include "season/data_file.h"
+#include "season/season_records.h"
 
 namespace tallyhawk {
 namespace {
@@ -28,9 +30,9 @@ const GameRecord* visitorsCopy(const WholeSeason& games, const GameRecord& home)
   return nullptr;
 }
 
+// The copy the game's final is read from, as its settlement reads it.
 const GameRecord& finalCopy(const GameRecord& home, const GameRecord* visitors) {
-  bool visitorsOnly = visitors != nullptr && !hasStatistics(home) && hasStatistics(*visitors);
-  return visitorsOnly ? *visitors : home;
+  return visitors != nullptr ? settlingCopy(home, *visitors) : home;
 }
 
 bool teamsOfShape(const SeasonShape& shape, const GameRecord& game) {
@@ -68,6 +70,26 @@ void addPostGames(const SeasonShape& shape, const WholeSeason& games,
 }
 
 }  // namespace
+
+WholeSeason readWholeSeason(const std::filesystem::path& folder, const SeasonShape& shape,
+                            SeasonFormat format) {
+  SeasonLayout layout = layoutFor(shape, format);
+  auto open = [&](const char* name) {
+    return DataFile((folder / name).lexically_normal().string(), FileAccess::ReadOnly);
+  };
+  DataFile thisSeason = open(seasonFileName(layout, Season::This));
+  DataFile lastSeason = open(seasonFileName(layout, Season::Last));
+  WholeSeason season;
+  for (int team = 1; team <= layout.teams; ++team) {
+    season.teams.push_back(readTeamGames(layout, Season::This, thisSeason, team));
+    season.lastSeason.push_back(readTeamGames(layout, Season::Last, lastSeason, team));
+    season.homeFields.push_back(readHomeField(layout, thisSeason, team));
+  }
+  DataFile post = open(layout.postGames.file);
+  for (int game = 1; game <= layout.postGames.count; ++game)
+    season.postGames.push_back(readPostGame(layout, post, game));
+  return season;
+}
 
 std::span<const GameRecord> gamesOf(const WholeSeason& games, int team) {
   return listOrNone(entryOf(games.teams, team));

@@ -5,10 +5,12 @@
 // its final.
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <vector>
 
 #include "season/records.h"
+#include "season/season_layout.h"
 #include "season/season_shape.h"
 
 namespace tallyhawk {
@@ -19,6 +21,11 @@ struct WholeSeason {
   std::vector<GameRecord> postGames;                // post-season game g at g - 1
   std::vector<int> homeFields;                      // team t's advantage at t - 1
 };
+
+// The season in `folder` read whole through its layout, for reading only; a failing
+// read is a DataFileError.
+WholeSeason readWholeSeason(const std::filesystem::path& folder, const SeasonShape& shape,
+                            SeasonFormat format);
 
 // A team's lists and advantage; none for a number the season does not have.
 std::span<const GameRecord> gamesOf(const WholeSeason& games, int team);

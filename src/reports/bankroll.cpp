@@ -19,6 +19,11 @@ std::int64_t roundedQuotient(std::int64_t n, std::int64_t d) {
   return n < 0 ? -q : q;
 }
 
+// A settled bet the results count: not deleted and not damaged.
+bool countsInResults(const BetRecord& bet) {
+  return bet.result != BET_OPEN && bet.betKind != BET_DELETED && countableBet(bet);
+}
+
 bool isOpenBet(const BetRecord& bet) {
   bool kind = bet.betKind == BET_SIDE || bet.betKind == BET_UNDER || bet.betKind == BET_OVER;
   return kind && bet.result == BET_OPEN && bet.amount >= 0;

@@ -25,6 +25,15 @@ std::optional<int> findSlot(const SeasonFile& season, int team, int week) {
   return std::nullopt;
 }
 
+GameRecord scheduledGame(int week, int awayTeam, int homeTeam) {
+  GameRecord game;
+  game.week = static_cast<std::int16_t>(week);
+  game.awayTeam = static_cast<std::int16_t>(awayTeam);
+  game.homeTeam = static_cast<std::int16_t>(homeTeam);
+  game.homeLine = NO_LINE;
+  return game;
+}
+
 float lineFor(const GameRecord& game, int team) {
   float line = static_cast<float>(game.homeLine);
   return team == game.homeTeam ? line / TENTHS_PER_POINT : line / -TENTHS_PER_POINT;

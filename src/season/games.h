@@ -28,6 +28,9 @@ struct TeamView {
 };
 TeamView ownView(const GameRecord& game, int team);
 
+// A game of the schedule as a new season holds it: its week and teams, no figures, no line.
+GameRecord scheduledGame(int week, int awayTeam, int homeTeam);
+
 // The played test of data entry, the missing-data list and the turnover standings.
 constexpr bool hasData(const GameRecord& game) {
   return game.homePoints + game.awayPoints + game.awayRushYards != 0;

@@ -56,6 +56,8 @@ constexpr char HOUSE_STAND_IN = '^';
 static_assert(LOW_STAND_INS.size() == LOW_GLYPHS.size());
 static_assert(UPPER_STAND_INS.size() == UPPER_GLYPHS.size());
 
+constexpr char32_t LAST_CODE_POINT = 0x10FFFF;
+
 }  // namespace
 
 char32_t cp437Glyph(std::uint8_t code) {
@@ -79,12 +81,52 @@ std::optional<std::uint8_t> cp437UpperCode(char32_t glyph) {
   return std::nullopt;
 }
 
+std::optional<std::uint8_t> cp437Code(char32_t character) {
+  if (character < 0x80) return static_cast<std::uint8_t>(character);
+  return cp437UpperCode(character);
+}
+
 std::string encodeUtf8(char32_t glyph) {
   auto byte = [](char32_t bits) { return static_cast<char>(static_cast<std::uint8_t>(bits)); };
   if (glyph < 0x80) return {byte(glyph)};
   if (glyph < 0x800) return {byte(0xC0 | (glyph >> 6)), byte(0x80 | (glyph & 0x3F))};
   return {byte(0xE0 | (glyph >> 12)), byte(0x80 | ((glyph >> 6) & 0x3F)),
           byte(0x80 | (glyph & 0x3F))};
+}
+
+std::optional<Utf8Character> decodeUtf8(std::string_view text, std::size_t at) {
+  constexpr char32_t LOWEST_OF_LENGTH[] = {0, 0, 0x80, 0x800, 0x10000};
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  unsigned char lead = byte(at);
+  if (lead < 0x80) return Utf8Character{lead, 1};
+  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || at + length > text.size()) return std::nullopt;
+  char32_t code = lead & (0x7Fu >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return std::nullopt;
+    code = (code << 6) | (byte(at + i) & 0x3Fu);
+  }
+  if (code < LOWEST_OF_LENGTH[length] || code > LAST_CODE_POINT ||
+      (code >= 0xD800 && code <= 0xDFFF)) {
+    return std::nullopt;
+  }
+  return Utf8Character{code, length};
+}
+
+std::string cp437FromUtf8(std::string_view text, char standIn) {
+  std::string codes;
+  for (std::size_t at = 0; at < text.size();) {
+    std::optional<Utf8Character> character = decodeUtf8(text, at);
+    if (!character) {
+      codes += standIn;
+      ++at;
+      continue;
+    }
+    std::optional<std::uint8_t> code = cp437Code(character->code);
+    codes += code ? static_cast<char>(*code) : standIn;
+    at += character->length;
+  }
+  return codes;
 }
 
 }  // namespace tallyhawk

@@ -9,7 +9,6 @@ namespace tallyhawk {
 namespace {
 
 constexpr std::size_t MAX_DIGITS = 9;  // more than any range read here, less than overflows
-constexpr char32_t LAST_CODE_POINT = 0x10FFFF;
 
 bool isDigits(std::string_view text) {
   for (char c : text) {
@@ -55,43 +54,8 @@ std::optional<long> parseTenths(std::string_view text) {
   return negative ? -tenths : tenths;
 }
 
-// -995 -> "-99.5", 10 -> "1"
-std::string tenthsText(int tenths) {
-  std::string text = tenths < 0 ? "-" : "";
-  int magnitude = std::abs(tenths);
-  text += std::to_string(magnitude / 10);
-  if (magnitude % 10 != 0) text += "." + std::to_string(magnitude % 10);
-  return text;
-}
-
 void addFieldFault(CsvRow row, const CsvColumn& column, std::string what) {
   row.errors.push_back({row.table.file, row.record.line, column.name, std::move(what)});
-}
-
-struct Utf8Character {
-  char32_t code = 0;
-  std::size_t length = 0;
-};
-
-// The character starting at text[at]; nothing for bytes that are no UTF-8 (a stray
-// continuation byte, a cut sequence, an overlong form, a surrogate, beyond U+10FFFF).
-std::optional<Utf8Character> decodeUtf8(std::string_view text, std::size_t at) {
-  constexpr char32_t LOWEST_OF_LENGTH[] = {0, 0, 0x80, 0x800, 0x10000};
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  unsigned char lead = byte(at);
-  if (lead < 0x80) return Utf8Character{lead, 1};
-  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (length == 0 || at + length > text.size()) return std::nullopt;
-  char32_t code = lead & (0x7Fu >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return std::nullopt;
-    code = (code << 6) | (byte(at + i) & 0x3Fu);
-  }
-  if (code < LOWEST_OF_LENGTH[length] || code > LAST_CODE_POINT ||
-      (code >= 0xD800 && code <= 0xDFFF)) {
-    return std::nullopt;
-  }
-  return Utf8Character{code, length};
 }
 
 std::string hexByte(unsigned char byte) {
@@ -100,6 +64,14 @@ std::string hexByte(unsigned char byte) {
 }
 
 }  // namespace
+
+std::string tenthsText(int tenths) {
+  std::string text = tenths < 0 ? "-" : "";
+  int magnitude = std::abs(tenths);
+  text += std::to_string(magnitude / 10);
+  if (magnitude % 10 != 0) text += "." + std::to_string(magnitude % 10);
+  return text;
+}
 
 void addFieldError(CsvRow row, const CsvColumn& column, std::string_view expected) {
   addFieldFault(row, column,
@@ -143,9 +115,7 @@ std::optional<std::string> textField(CsvRow row, const CsvColumn& column) {
           "expected UTF-8 text, found the byte " + hexByte(static_cast<unsigned char>(text[at])));
       return std::nullopt;
     }
-    std::optional<std::uint8_t> code = character->code < 0x80
-                                           ? static_cast<std::uint8_t>(character->code)
-                                           : cp437UpperCode(character->code);
+    std::optional<std::uint8_t> code = cp437Code(character->code);
     if (!code) {
       addFieldFault(row, column,
                     "expected characters the screen can show, " +

@@ -34,6 +34,9 @@ std::optional<int> wholeNumberField(CsvRow row, const CsvColumn& column, int low
 // highTenths; "3.25" is refused.
 std::optional<int> halfPointsField(CsvRow row, const CsvColumn& column, int lowTenths,
                                    int highTenths);
+// A number of tenths as these fields write it: -995 -> "-99.5", 10 -> "1".
+std::string tenthsText(int tenths);
+
 // The text in the program's own characters: the UTF-8 of the file turned into the
 // code page the screen shows; a character it lacks is a fault.
 std::optional<std::string> textField(CsvRow row, const CsvColumn& column);

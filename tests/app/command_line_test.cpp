@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,34 +87,100 @@ TEST(CommandLine, WordsAndSettings) {
   }
 }
 
-}  // namespace
-}  // namespace tallyhawk
-
-namespace tallyhawk {
-namespace {
-
-TEST(CommandLine, ExportNamesItsTable) {
-  struct ExportCase {
+// The commands: the first word that is no option names one, and the words after it
+// are its own.
+TEST(CommandLine, ImportAndExportWords) {
+  using enum Action;
+  struct CommandCase {
     std::vector<std::string> words;
     Action action;
-    std::string table;
+    bool commandHelp;
+    std::string season, file, table;
+    std::optional<int> week;
     std::string problem;
   };
-  const ExportCase cases[] = {
-      {{"export", "record"}, Action::Export, "record", ""},
-      {{"-C", "s", "export", "clv"}, Action::Export, "clv", ""},
-      {{"export", "clv", "--help"}, Action::Help, "clv", ""},
-      {{"/B", "export", "record"}, Action::Run, "", ""},  // switch words of old, not a command
-      {{"--", "export", "record"}, Action::Run, "", ""},
-      {{"export"}, Action::UsageError, "", "export needs a table: record or clv"},
-      {{"export", "ytd"}, Action::UsageError, "", "export has no table 'ytd' (record, clv)"},
-      {{"export", "record", "clv"}, Action::UsageError, "", "export takes one table, not 'clv'"},
+  const std::vector<CommandCase> cases = {
+      {{"import", "week1.csv"}, Import, false, "", "week1.csv", "", std::nullopt, ""},
+      {{"-C", "s", "import", "--", "-odd.csv"},
+       Import,
+       false,
+       "s",
+       "-odd.csv",
+       "",
+       std::nullopt,
+       ""},
+      {{"import", "--help"}, Import, true, "", "", "", std::nullopt, ""},
+      {{"export", "bets"}, Export, false, "", "", "bets", std::nullopt, ""},
+      {{"export", "--week", "3", "games"}, Export, false, "", "", "games", 3, ""},
+      {{"export", "ytd", "--week=21"}, Export, false, "", "", "ytd", 21, ""},
+      {{"export", "-h"}, Export, true, "", "", "", std::nullopt, ""},
+      {{"-C", "s", "export", "record"}, Export, false, "s", "", "record", std::nullopt, ""},
+      {{"export", "clv", "--week", "4"}, Export, false, "", "", "clv", 4, ""},
+      // A command word after another word is a word like any other.
+      {{"/B", "import", "x"}, Run, false, "", "", "", std::nullopt, ""},
+      {{"--help", "import", "x"}, Help, false, "", "x", "", std::nullopt, ""},
+      {{"import"}, UsageError, false, "", "", "", std::nullopt, "import needs a FILE"},
+      {{"import", "a", "b"},
+       UsageError,
+       false,
+       "",
+       "",
+       "",
+       std::nullopt,
+       "import takes one FILE, not also 'b'"},
+      {{"import", "-C", "x", "a"},
+       UsageError,
+       false,
+       "",
+       "",
+       "",
+       std::nullopt,
+       "unknown option '-C' of import"},
+      {{"export", "bet"},
+       UsageError,
+       false,
+       "",
+       "",
+       "",
+       std::nullopt,
+       "export has no table 'bet' (bets, picks, games, ytd, record or clv)"},
+      {{"export", "games", "--week", "0"},
+       UsageError,
+       false,
+       "",
+       "",
+       "",
+       std::nullopt,
+       "option '--week' needs a week from 1 to 99, not '0'"},
+      {{"export", "games", "--week"},
+       UsageError,
+       false,
+       "",
+       "",
+       "",
+       std::nullopt,
+       "option '--week' needs a week from 1 to 99, not ''"},
+      {{"import", "f", "--week", "2"},
+       UsageError,
+       false,
+       "",
+       "",
+       "",
+       std::nullopt,
+       "unknown option '--week' of import"},
   };
-  for (const ExportCase& c : cases) {
+  for (const CommandCase& c : cases) {
     Invocation got = parseInvocation(c.words, false);
-    EXPECT_EQ(got.action, c.action) << c.words.size() << " words from " << c.words[0];
-    EXPECT_EQ(got.exportTable, c.table) << c.words[0];
-    EXPECT_EQ(got.problem, c.problem) << c.words[0];
+    std::string words;
+    for (const std::string& word : c.words) words += " [" + word + "]";
+    SCOPED_TRACE(words);
+    EXPECT_EQ(got.action, c.action);
+    EXPECT_EQ(got.problem, c.problem);
+    EXPECT_EQ(got.commandHelp, c.commandHelp);
+    EXPECT_EQ(got.seasonFolder, c.season);
+    EXPECT_EQ(got.importFile, c.file);
+    EXPECT_EQ(got.exportTable, c.table);
+    EXPECT_EQ(got.exportWeek, c.week);
   }
 }
 

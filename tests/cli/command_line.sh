@@ -83,23 +83,6 @@ check new-sample-blank 0 \
   "The sample season is in my season; start it with: tallyhawk -C 'my season'" "" -- \
   --new-sample "my season"
 
-# The exports read the season and write CSV; one without a season names the file it lacks
-# and makes none.
-record_header="week,post_game,away,home,away_points,home_points,home_line,total,away_pts_yd,\
-home_pts_yd,away_sum_avg,home_sum_avg,predicted_total,pts_yd_play,pts_yd_result,sum_avg_play,\
-sum_avg_result,agreed_play,agreed_result,edge,totals_play,totals_result,home_result,favourite,\
-favourite_result"
-check export-record 0 "$record_header" "" -- -C mine export record
-check export-clv 0 "bet,week,kind,team,other_team,line,closing_line,points_gained,result" "" -- \
-  export clv -C mine
-check export-no-table 2 "" "tallyhawk: export needs a table: record or clv" -- export
-check export-unknown-table 2 "" "tallyhawk: export has no table 'bets' (record, clv)" -- \
-  export bets
-mkdir "$work/empty"
-check export-no-season 1 "" "tallyhawk: File < SCHED94P.DAT > Is Not Found On Disk!" -- \
-  -C empty export record
-[ -z "$(ls "$work/empty")" ] || { echo "FAIL: the export made files"; failures=$((failures + 1)); }
-
 # The usage follows the one line of a usage error.
 (cd "$work" && "$TALLYHAWK_BIN" --bogus 2>"$work/err")
 sed -n 2p "$work/err" | grep -qF "$usage" || { echo "FAIL: no usage after the problem"; failures=$((failures + 1)); }
@@ -114,6 +97,67 @@ for file in "$SEASON_FILES_DIR"/*; do
   done
 done
 [ "$(ls "$work/full")" = keep ] || { echo "FAIL: the full folder changed"; failures=$((failures + 1)); }
+
+# The import and export commands, on a copy of the sample. Their help and usage first.
+mkdir "$work/season" "$work/empty" && cp "$SEASON_FILES_DIR"/* "$work/season/"
+check import-help 0 "Usage: tallyhawk [-C DIR] import FILE" "" -- import --help
+check export-help 0 "Usage: tallyhawk [-C DIR] export bets|picks|games|ytd|record|clv [--week N]" \
+  "" -- export -h
+check import-no-file 2 "" "tallyhawk: import needs a FILE" -- import
+check export-no-table 2 "" \
+  "tallyhawk: export has no table 'bet' (bets, picks, games, ytd, record or clv)" -- export bet
+(cd "$work" && "$TALLYHAWK_BIN" import 2>"$work/err")
+sed -n 2p "$work/err" | grep -qxF "Usage: tallyhawk [-C DIR] import FILE" ||
+  { echo "FAIL: no import usage after its problem"; failures=$((failures + 1)); }
+games_header="week,date,away,home,away_points,away_rush,away_pass,away_turnovers,home_points,"
+games_header+="home_rush,home_pass,home_turnovers,home_line,total"
+check export-games 0 "$games_header" "" -- -C season export games --week 1
+record_header="week,post_game,away,home,away_points,home_points,home_line,total,away_pts_yd,"
+record_header+="home_pts_yd,away_sum_avg,home_sum_avg,predicted_total,pts_yd_play,pts_yd_result,"
+record_header+="sum_avg_play,sum_avg_result,agreed_play,agreed_result,edge,totals_play,"
+record_header+="totals_result,home_result,favourite,favourite_result"
+check export-record 0 "$record_header" "" -- -C season export record
+check export-clv 0 "bet,week,kind,team,other_team,line,closing_line,points_gained,result" "" -- \
+  -C season export clv --week 5
+check export-week-past 1 "" "tallyhawk: week 30 is not a week of this season (1-21)" -- \
+  -C season export games --week 30
+check export-no-season 1 "" "tallyhawk: File < SCHED94P.DAT > Is Not Found On Disk!" -- \
+  -C empty export bets
+check import-missing 1 "" \
+  "tallyhawk: File < none.csv > Cannot Be Opened: No such file or directory" -- -C season import none.csv
+printf 'week,away,home\n2,Ashby Forge,Ironvale\n' >"$work/season/bad.csv"
+cp "$work/season/SCHED94P.DAT" "$work/sched-before"
+check import-errors 1 "" "bad.csv, line 2: week 2 has no game of Ashby Forge at Ironvale" -- \
+  -C season import bad.csv
+tail -n 1 "$work/err" | grep -qxF "tallyhawk: nothing imported: 1 error" ||
+  { echo "FAIL: import-errors: no closing line"; failures=$((failures + 1)); }
+cmp -s "$work/sched-before" "$work/season/SCHED94P.DAT" ||
+  { echo "FAIL: a failing import changed SCHED94P.DAT"; failures=$((failures + 1)); }
+{
+  echo "week,away,home,away_points,away_rush,away_pass,away_turnovers,home_points,home_rush,home_pass,home_turnovers"
+  echo "1,Ashby Forge,Ironvale,17,95,180,1,24,120,250,2"
+} >"$work/season/good.csv"
+check import-good 0 "1 game got its figures, 0 games their lines." "" -- -C season import good.csv
+(cd "$work/season" && "$TALLYHAWK_BIN" export games --week 1 | sed -n 2p) |
+  grep -qxF "1,1994-09-04,Ashby Forge,Ironvale,17,95,180,1,24,120,250,2,," ||
+  { echo "FAIL: the imported game is not exported"; failures=$((failures + 1)); }
+# Without -C, in a folder without a season, the user's data folder takes the import;
+# a relative FILE is still read from where the command was typed.
+(cd "$work/empty" && env -u XDG_DATA_HOME HOME="$work/home" "$TALLYHAWK_BIN" import ../season/good.csv \
+  >"$work/out" 2>"$work/err")
+grep -qxF "1 game got its figures, 0 games their lines." "$work/out" ||
+  { echo "FAIL: import into the data folder: $(cat "$work/out" "$work/err")"; failures=$((failures + 1)); }
+[ -f "$work/home/.local/share/tallyhawk/SCHED94P.DAT" ] ||
+  { echo "FAIL: no data folder made for the import"; failures=$((failures + 1)); }
+
+# While another Tallyhawk has the season the import is refused; the export only reads.
+exec 9>"$work/season/.tallyhawk.lock"
+flock 9
+check import-locked 1 "" "*" -- -C season import good.csv
+grep -q "^ERROR:  This season is open in another Tallyhawk" "$work/err" ||
+  { echo "FAIL: import-locked: $(cat "$work/err")"; failures=$((failures + 1)); }
+check export-locked 0 "$games_header" "" -- -C season export games
+exec 9>&-
 
 # --help names every environment setting, and the sample it would copy.
 for setting in TALLYHAWK_DATE TALLYHAWK_TIME TALLYHAWK_QUIET TALLYHAWK_PRINTER \

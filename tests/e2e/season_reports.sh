@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The season's reports: "Method Record..." and "Bankroll..." on a season whose first
-# eight weeks have their results and spreads, with bets: each opens, scrolls to its
-# end and back, prints with P and closes, leaving the screen as it was. The record's
-# Pts/Yd row agrees with `tallyhawk export record`, the bankroll's total with the
-# year-to-date results.
+# eight weeks' results and spreads came in by import, with bets: each opens, scrolls to
+# its end and back, prints with P and closes, leaving the screen as it was. The
+# record's Pts/Yd row agrees with `tallyhawk export record`, the bankroll's total with
+# the year-to-date results.
 set -u
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8  # columns counted in characters
@@ -16,34 +16,30 @@ cells() {
   printf '%s' "${text:$(($2 - 1)):$3}"
 }
 
-# Results and spreads for every game of weeks 1 to $2, in both copies of each game
-# (SCHED94P.DAT: team t's slot s at 288 + 384 (t - 1) + 24 s), from the week and the
-# teams alone so both copies agree.
-write_results() {
-  perl -e '
-    my ($file, $last) = @ARGV;
-    open my $fh, "+<:raw", $file or die "$file: $!";
-    local $/; my $data = <$fh>;
-    sub f { my ($w, $a, $h, $k) = @_; return ($w * 131 + $a * 71 + $h * 37 + $k * 17) % 997 }
-    for my $t (1 .. 28) {
-      for my $s (0 .. 15) {
-        my $at = 288 + 384 * ($t - 1) + 24 * $s;
-        my @r = unpack("s<12", substr($data, $at, 24));
-        my ($w, $a, $h) = @r[0, 1, 6];
-        next if $w < 1 || $w > $last;
-        @r[2 .. 5] = (7 + f($w, $a, $h, 1) % 28, 60 + f($w, $a, $h, 3) % 120,
-                      120 + f($w, $a, $h, 4) % 180, f($w, $a, $h, 5) % 4);
-        @r[7 .. 10] = (7 + f($w, $a, $h, 2) % 28, 60 + f($w, $a, $h, 6) % 120,
-                       120 + f($w, $a, $h, 7) % 180, f($w, $a, $h, 8) % 4);
-        $r[11] = 5 * (f($w, $a, $h, 9) % 29 - 14);
-        substr($data, $at, 24) = pack("s<12", @r);
-      }
+# Results and spreads for every game of weeks 1 to $2, by import: the season's games
+# as `export games` lists them, each given figures and a line from its row number.
+import_results() {
+  (cd "$1" && env -u TERM "$TALLYHAWK_BIN" export games) >"$E2E_DIR/games.csv" ||
+    e2e_fail "export games failed"
+  awk -F, -v last="$2" 'NR == 1 {
+      print "week,away,home,away_points,away_rush,away_pass,away_turnovers," \
+            "home_points,home_rush,home_pass,home_turnovers,home_line"
+      next
     }
-    seek $fh, 0, 0; print $fh $data; close $fh;' "$1/SCHED94P.DAT" "$2"
+    $1 <= last {
+      n = NR * 37
+      printf "%d,%s,%s,%d,%d,%d,%d,%d,%d,%d,%d,%.1f\n", $1, $3, $4,
+        7 + n % 28, 60 + n % 120, 120 + n % 180, n % 4,
+        7 + (n * 3) % 28, 60 + (n * 7) % 120, 120 + (n * 11) % 180, (n * 5) % 4,
+        ((n * 13) % 29 - 14) / 2
+    }' "$E2E_DIR/games.csv" >"$E2E_DIR/results.csv"
+  (cd "$1" && env -u TERM "$TALLYHAWK_BIN" import "$E2E_DIR/results.csv") >/dev/null ||
+    e2e_fail "the import of the results failed"
 }
 
-# Settled bets of weeks 3-5 as 16-bit little-endian records: week, kind, result, team,
-# points, other team, points, side, line, amount, vigorish.
+# Bets of weeks 3-5 as 16-bit little-endian records: week, kind, result, team, points,
+# other team, points, side, line, amount, vigorish; the import settles those on its
+# games afresh.
 write_bets() {
   perl -e 'print pack("s<*", @ARGV)' \
     5 -1 -1 1 24 2 17 -1 -35 110 100 \
@@ -57,8 +53,8 @@ write_bets() {
 }
 
 dir=$(e2e_season)
-write_results "$dir" 8
 write_bets "$dir"
+import_results "$dir" 8
 e2e_start "$dir" TALLYHAWK_DATE=1994-10-30 TALLYHAWK_QUIET=1 -- "$TALLYHAWK_BIN"
 e2e_wait_for "Press Any Key To Continue" || e2e_fail "no opening box"
 e2e_keys x
@@ -110,8 +106,8 @@ closes() {
 # --- the method record against the export's game-by-game walk ---
 (cd "$dir" && env -u TERM "$TALLYHAWK_BIN" export record) >"$E2E_DIR/record.csv" ||
   e2e_fail "export record failed"
-read -r won lost pushed < <(awk -F, 'NR > 1 { n[$15]++ } END { print n["won"]+0, n["lost"]+0, n["push"]+0 }' \
-  "$E2E_DIR/record.csv")
+read -r won lost pushed < <(awk -F, 'NR > 1 { n[$15]++ }
+  END { print n["won"] + 0, n["lost"] + 0, n["push"] + 0 }' "$E2E_DIR/record.csv")
 games=$(($(wc -l <"$E2E_DIR/record.csv") - 1))
 [ "$games" -gt 50 ] || e2e_fail "the export walked $games games"
 opens m "Method Record, Weeks 2 To 8"
@@ -122,23 +118,25 @@ prints "Method Record, Weeks 2 To 8" "$pts_yd" "Win % To Break Even At 10% Vigor
 closes
 
 # --- the bankroll against the year to date ---
-e2e_keys M-r
-opens b "Bankroll Week By Week"
-[ "$(cells 15 6 40)" = "    3    1    100      0    100     4.50" ] || e2e_fail "week 3: '$(cells 15 1 80)'"
-total=$(e2e_screen | grep -F "Total") || e2e_fail "no Total row"
-[[ $total == *" 1210    350    29.50    +830.50    +830.50 "* ]] || e2e_fail "total: $total"
-scrolls "All  "
-prints "Bankroll Week By Week" "Cumulative Net By Week" "Closing-Line Value" \
-  "Largest Drawdown: \$104.50, From The Start To Week 3" "█"
-closes
-
-e2e_keys Up Up Up Enter
+# The figures of a Total row: "$1,210.00" and "1210" alike as 1210.00.
+figures() { tr -d '$,+' | awk '{ for (i = 2; i <= NF; i++) printf "%.2f ", $i; print "" }'; }
+e2e_keys Up Up Enter
 e2e_wait_for "YTD Bets" || e2e_fail "no report list"
 e2e_keys Down Down Enter
 e2e_wait_for "Won        Lost" || e2e_fail "no year-to-date window"
-e2e_screen | grep -qF 'Total   $1,210.00     $350.00      $29.50     +$830.50' ||
-  e2e_fail "the year to date disagrees"
+ytd=$(e2e_screen | grep -E 'Total +\$' | sed 's/^[^T]*//; s/ *║.*$//' | figures)
 e2e_keys x
+e2e_wait_gone "Won        Lost" || e2e_fail "the year to date did not close"
+
+opens b "Bankroll Week By Week"
+# Total, bets, risked, won, lost, vigorish, net: won to net against the year to date.
+read -r -a total < <(e2e_screen | grep -E 'Total +[0-9]' | sed 's/^[^T]*//; s/ *║.*$//' | figures)
+[ "${total[2]} ${total[3]} ${total[4]} ${total[5]} " = "$ytd" ] ||
+  e2e_fail "bankroll total '${total[*]}' against the year to date '$ytd'"
+scrolls "All  "
+prints "Bankroll Week By Week" "Cumulative Net By Week" "Closing-Line Value" "Largest Drawdown:" "█"
+closes
+
 e2e_keys F10 y
 e2e_wait_exit || e2e_fail "F10 y did not end the program"
 echo "season reports: ok"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "season/file_layout.h"
+#include "season/games.h"
 #include "season/records.h"
 #include "season/season_files.h"
 #include "support/season_fixture.h"
@@ -18,10 +19,7 @@
 namespace tallyhawk::testing {
 
 inline GameRecord gameOf(int week, int away, int home, std::int16_t homeLine = NO_LINE) {
-  GameRecord game;
-  game.week = static_cast<std::int16_t>(week);
-  game.awayTeam = static_cast<std::int16_t>(away);
-  game.homeTeam = static_cast<std::int16_t>(home);
+  GameRecord game = scheduledGame(week, away, home);
   game.homeLine = homeLine;
   return game;
 }

@@ -25,6 +25,7 @@ cases=(
   'src/text/dates.cpp|#include "../ui/cells.h"|text/ may not include ui/'
   'src/reports/report_view.cpp|#include "board/game_board.h"|reports/ may not include board/'
   'src/board/game_board.cpp|#include "entry/team_list.h"|board/ may not include entry/'
+  'src/exchange/import_plan.cpp|#include "entry/settle_game.h"|exchange/ may not include entry/'
   'src/model/ratings.cpp|#include "ui/cells.h"|model/ may not include ui/'
   'src/model/pick_record.h|#include <session/context.h>|model/ may not include session/'
   'src/ui/windows.cpp|#include "session/context.h"|ui/ may not include session/'
