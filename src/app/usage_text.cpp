@@ -39,7 +39,7 @@ constexpr const char* COMMANDS =
     "  export TABLE [--week N]  write the season's bets, picks, games, ytd (the\n"
     "                           year-to-date results), record (the method record\n"
     "                           game by game) or clv (the bets' closing-line value)\n"
-    "                           as CSV to standard output (export --help: the columns)\n"
+    "                           as CSV to standard output (export --help: columns)\n"
     "  A relative FILE or DIR lies in the folder of -C, else in the current one.\n"
     "  Without -C, import and export work on the season the screen would start on.\n";
 
@@ -67,8 +67,8 @@ constexpr const char* IMPORT_HELP =
 
 constexpr const char* EXPORT_HELP =
     "Writes a table of the season as CSV, with a header row, to standard output;\n"
-    "--week N takes week N alone (for ytd: the bets of week N). Money is in dollars\n"
-    "and cents (-110.00), lines in points (-3.5), dates as 1994-09-04.\n"
+    "--week N takes week N alone (for ytd and clv: the bets of week N). Money is in\n"
+    "dollars and cents (-110.00), lines in points (-3.5), dates as 1994-09-04.\n"
     "\n"
     "  bets    bet,week,date,kind (side, under or over),team,other_team,line,amount,\n"
     "          vigorish (the rate in percent),result (won, lost, push or open),\n"
@@ -85,8 +85,8 @@ constexpr const char* EXPORT_HELP =
     "          then for Pts/Yd alone, Sum/Avg alone and the play both agree on the\n"
     "          team played and its result (pts_yd_play,pts_yd_result ...),edge,\n"
     "          totals_play,totals_result,home_result,favourite,favourite_result\n"
-    "  clv     bet,week,kind,team,other_team,line,closing_line (the game's last line),\n"
-    "          points_gained (above 0 gained, below 0 given),result\n";
+    "  clv     bet,week,kind,team,other_team,line,closing_line (the game's last\n"
+    "          line),points_gained (above 0 gained, below 0 given),result\n";
 
 constexpr const char* ENVIRONMENT =
     "Environment:\n"
