@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "exchange/csv_out.h"
+#include "exchange/season_export.h"
 #include "exchange/season_games.h"
 #include "season/file_layout.h"
 #include "season/season_files.h"
@@ -51,26 +52,12 @@ std::string name(const SeasonShape& shape, int team) {
   return utf8Text(shape.teams[static_cast<std::size_t>(team - 1)].name);
 }
 
-std::string outcomeText(const std::optional<Outcome>& outcome) {
-  if (!outcome) return "";
-  return *outcome == Outcome::Win ? "won" : *outcome == Outcome::Loss ? "lost" : "push";
+std::string outcomeField(const std::optional<Outcome>& outcome) {
+  return outcome ? outcomeText(*outcome) : "";
 }
 
 std::string totalsText(TotalsPlay play) {
   return play == TotalsPlay::Under ? "under" : play == TotalsPlay::Over ? "over" : "";
-}
-
-std::string betResultText(std::int16_t result) {
-  switch (result) {
-    case BET_WON:
-      return "won";
-    case BET_LOST:
-      return "lost";
-    case BET_PUSH:
-      return "push";
-    default:
-      return "open";
-  }
 }
 
 std::string pointsText(float points) {
@@ -95,17 +82,17 @@ Fields recordFields(const SeasonShape& shape, const WalkedGame& w) {
           number(r.homeSumAvg),
           number(r.predictedTotal),
           side(w.ptsYd),
-          outcomeText(w.outcome(RecordRow::PtsYd)),
+          outcomeField(w.outcome(RecordRow::PtsYd)),
           side(w.sumAvg),
-          outcomeText(w.outcome(RecordRow::SumAvg)),
+          outcomeField(w.outcome(RecordRow::SumAvg)),
           side(w.agreed),
-          outcomeText(w.outcome(RecordRow::Agreed)),
+          outcomeField(w.outcome(RecordRow::Agreed)),
           w.agreed != SidePlay::None ? pointsText(w.edge) : "",
           totalsText(w.totals),
-          outcomeText(w.outcome(RecordRow::Totals)),
-          outcomeText(w.outcome(RecordRow::Home)),
+          outcomeField(w.outcome(RecordRow::Totals)),
+          outcomeField(w.outcome(RecordRow::Home)),
           side(w.favourite),
-          outcomeText(w.outcome(RecordRow::Favourite))};
+          outcomeField(w.outcome(RecordRow::Favourite))};
 }
 
 // The previous-games setting as the last run left it.
