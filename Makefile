@@ -18,7 +18,7 @@ fuzz-deps: deps
 	@bash tools/install-deps.sh --fuzz
 
 # The release build compiles every file on its own includes (no precompiled headers),
-# so a missing include shows there, and makes draft_season too.
+# so a missing include shows there, and makes draft_season and walk_bench too.
 build/release/build.ninja: | deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYHAWK_WERROR=$(WERROR) \
 	  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
@@ -35,7 +35,7 @@ build/fuzz/build.ninja: | fuzz-deps
 	  -DTALLYHAWK_FUZZ=ON -DTALLYHAWK_WERROR=$(WERROR)
 
 release: build/release/build.ninja
-	cmake --build build/release -j $(JOBS) --target all draft_season
+	cmake --build build/release -j $(JOBS) --target all draft_season walk_bench
 
 debug: build/debug/build.ninja
 	cmake --build build/debug -j $(JOBS)

@@ -35,7 +35,8 @@ constexpr std::string_view END_OF_OPTIONS = "--";
 constexpr std::string_view IMPORT_WORD = "import";
 constexpr std::string_view EXPORT_WORD = "export";
 constexpr std::string_view WEEK_OPTION = "--week";
-constexpr std::array<std::string_view, 4> EXPORT_TABLES = {"bets", "picks", "games", "ytd"};
+constexpr std::array<std::string_view, 6> EXPORT_TABLES = {"bets", "picks",  "games",
+                                                           "ytd",  "record", "clv"};
 constexpr int LAST_WEEK_NUMBER = 99;
 
 struct Flags {
@@ -198,7 +199,8 @@ std::optional<std::string> readCommandWords(Invocation& invocation,
     return std::nullopt;
   }
   if (std::find(EXPORT_TABLES.begin(), EXPORT_TABLES.end(), operands[0]) == EXPORT_TABLES.end())
-    return "export has no table " + inQuotes(operands[0]) + " (bets, picks, games or ytd)";
+    return "export has no table " + inQuotes(operands[0]) +
+           " (bets, picks, games, ytd, record or clv)";
   invocation.exportTable = operands[0];
   return std::nullopt;
 }

@@ -38,7 +38,7 @@ struct Invocation {
   Command command = Command::None;  // the command the words named, for its help and usage
   bool commandHelp = false;         // the command's own --help: print it and end
   std::string importFile;
-  std::string exportTable;  // "bets", "picks", "games" or "ytd"
+  std::string exportTable;  // "bets", "picks", "games", "ytd", "record" or "clv"
   std::optional<int> exportWeek;
   NewSeasonRequest newSeason;
 };

@@ -7,6 +7,7 @@
 #include "app/launch.h"
 #include "exchange/import_season.h"
 #include "exchange/season_export.h"
+#include "exchange/walk_export.h"
 #include "season/data_file.h"
 #include "season/season_lock.h"
 #include "season/shape_file.h"
@@ -36,13 +37,21 @@ int importInto(const FolderShape& folder, const std::string& path, const std::st
   return 0;
 }
 
-int exportFrom(const FolderShape& folder, ExportTable table, std::optional<int> week) {
+// The walk's two tables ("record", "clv") and the others.
+std::string tableFrom(const FolderShape& folder, const std::string& table,
+                      std::optional<int> week) {
+  if (std::optional<WalkTable> walk = walkTableNamed(table))
+    return walkExportFromFolder(".", folder.shape, folder.format, *walk, week);
+  return exportFromFolder(".", folder.shape, folder.format, *exportTableNamed(table), week);
+}
+
+int exportFrom(const FolderShape& folder, const std::string& table, std::optional<int> week) {
   int weeks = weekCount(folder.shape);
   if (week && *week > weeks) {
     return problem("week " + std::to_string(*week) + " is not a week of this season (1-" +
                    std::to_string(weeks) + ")");
   }
-  std::string csv = exportFromFolder(".", folder.shape, folder.format, table, week);
+  std::string csv = tableFrom(folder, table, week);
   if (std::fwrite(csv.data(), 1, csv.size(), stdout) != csv.size() || std::fflush(stdout) != 0)
     return problem(std::string("cannot write the table: ") + std::strerror(errno));
   return 0;
@@ -66,7 +75,7 @@ int runExportCommand(const std::string& table, std::optional<int> week) {
   FolderShape folder = readSeasonShape(".");
   if (folder.problem) return problem(*folder.problem);
   try {
-    return exportFrom(folder, *exportTableNamed(table), week);
+    return exportFrom(folder, table, week);
   } catch (const DataFileError& error) {
     return problem(error.what());
   }

@@ -18,6 +18,8 @@
 #include "entry/database_view.h"
 #include "entry/team_schedule_view.h"
 #include "entry/turnover_standings.h"
+#include "reports/bankroll_report.h"
+#include "reports/method_record_report.h"
 #include "reports/report_choice.h"
 
 namespace tallyhawk {
@@ -61,6 +63,8 @@ constexpr std::array MENU = {
     MenuEntry{REPORTS_MENU, 0, "Reports", 10, nullptr, KEEP, nullptr},
     MenuEntry{REPORTS_MENU, 1, "View...", 230, viewReportCommand, KEEP, nullptr},
     MenuEntry{REPORTS_MENU, 2, "Print...", 240, printReportCommand, KEEP, nullptr},
+    MenuEntry{REPORTS_MENU, 3, "Method Record...", 257, methodRecordCommand, KEEP, nullptr},
+    MenuEntry{REPORTS_MENU, 4, "Bankroll...", 258, bankrollCommand, KEEP, nullptr},
 
     MenuEntry{SETTINGS_MENU, 0, "Settings", 10, nullptr, KEEP, nullptr},
     MenuEntry{SETTINGS_MENU, 1, "Date Of Games...", 80, dateOfGames, REDRAW, nullptr},

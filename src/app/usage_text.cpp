@@ -8,7 +8,8 @@ namespace tallyhawk {
 namespace {
 
 constexpr const char* IMPORT_USAGE = "tallyhawk [-C DIR] import FILE\n";
-constexpr const char* EXPORT_USAGE = "tallyhawk [-C DIR] export bets|picks|games|ytd [--week N]\n";
+constexpr const char* EXPORT_USAGE =
+    "tallyhawk [-C DIR] export bets|picks|games|ytd|record|clv [--week N]\n";
 constexpr const char* NEW_SEASON_USAGE =
     "tallyhawk new-season DIR --teams FILE --schedule FILE [--post-season FILE]\n"
     "                 [--last-season FILE] [--league NAME]\n";
@@ -40,9 +41,10 @@ constexpr const char* COMMANDS =
     "      --shape 2026         with --new-sample: the 2026 sample, a 32-team league\n"
     "  import FILE              enter the results and lines of a CSV file into the\n"
     "                           season, all or nothing (import --help: the columns)\n"
-    "  export TABLE [--week N]  write the season's bets, picks, games or ytd (the\n"
-    "                           year-to-date results) as CSV to standard output\n"
-    "                           (export --help: the columns)\n"
+    "  export TABLE [--week N]  write the season's bets, picks, games, ytd (the\n"
+    "                           year-to-date results), record (the method record\n"
+    "                           game by game) or clv (the bets' closing-line value)\n"
+    "                           as CSV to standard output (export --help: columns)\n"
     "  new-season DIR ...       make a season of any year and shape in DIR, a new or\n"
     "                           empty folder, from CSV files of its teams, schedule,\n"
     "                           post-season and last season (new-season --help: the\n"
@@ -103,8 +105,8 @@ constexpr const char* NEW_SEASON_HELP =
 
 constexpr const char* EXPORT_HELP =
     "Writes a table of the season as CSV, with a header row, to standard output;\n"
-    "--week N takes week N alone (for ytd: the bets of week N). Money is in dollars\n"
-    "and cents (-110.00), lines in points (-3.5), dates as 1994-09-04.\n"
+    "--week N takes week N alone (for ytd and clv: the bets of week N). Money is in\n"
+    "dollars and cents (-110.00), lines in points (-3.5), dates as 1994-09-04.\n"
     "\n"
     "  bets    bet,week,date,kind (side, under or over),team,other_team,line,amount,\n"
     "          vigorish (the rate in percent),result (won, lost, push or open),\n"
@@ -113,7 +115,16 @@ constexpr const char* EXPORT_HELP =
     "          last_year_stats,games_used,team_points,other_points,result\n"
     "  games   week,date,away,home, the eight figures as import reads them, home_line,\n"
     "          total: import reads it back into the same games\n"
-    "  ytd     kind (side, under, over, total),won,lost,vigorish,net\n";
+    "  ytd     kind (side, under, over, total),won,lost,vigorish,net\n"
+    "  record  the season walked forward: every game from week 2 on with its figures\n"
+    "          and a spread, rated as of its own week from the games before it:\n"
+    "          week,post_game,away,home,away_points,home_points,home_line,total,\n"
+    "          away_pts_yd,home_pts_yd,away_sum_avg,home_sum_avg,predicted_total,\n"
+    "          then for Pts/Yd alone, Sum/Avg alone and the play both agree on the\n"
+    "          team played and its result (pts_yd_play,pts_yd_result ...),edge,\n"
+    "          totals_play,totals_result,home_result,favourite,favourite_result\n"
+    "  clv     bet,week,kind,team,other_team,line,closing_line (the game's last\n"
+    "          line),points_gained (above 0 gained, below 0 given),result\n";
 
 constexpr const char* ENVIRONMENT =
     "Environment:\n"

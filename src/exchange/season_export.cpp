@@ -70,9 +70,9 @@ struct Exporter {
       std::optional<std::int64_t> money = betMoneyCents(bet);
       bool open = bet.result == BET_OPEN;
       csv += csvRecord({number(recordOf(i)), number(bet.week), date(bet.week, bet.betTeam),
-                        kindText(bet.betKind), name(bet.betTeam), name(bet.otherTeam),
+                        betKindText(bet.betKind), name(bet.betTeam), name(bet.otherTeam),
                         tenthsText(bet.lineTenths), centsText(std::int64_t{bet.amount} * 100),
-                        tenthsText(bet.vigTenths), resultText(bet.result),
+                        tenthsText(bet.vigTenths), betResultText(bet.result),
                         open ? "" : number(bet.betTeamPoints), open ? "" : number(bet.otherPoints),
                         money ? centsText(*money) : ""});
     }
@@ -83,23 +83,6 @@ struct Exporter {
     bool kind = bet.betKind == BET_SIDE || bet.betKind == BET_UNDER || bet.betKind == BET_OVER;
     bool result = bet.result >= BET_WON && bet.result <= BET_PUSH;
     return kind && result && countableBet(bet) && isTeam(bet.betTeam) && isTeam(bet.otherTeam);
-  }
-
-  static std::string kindText(std::int16_t kind) {
-    return kind == BET_SIDE ? "side" : kind == BET_UNDER ? "under" : "over";
-  }
-
-  static std::string resultText(std::int16_t result) {
-    switch (result) {
-      case BET_WON:
-        return "won";
-      case BET_LOST:
-        return "lost";
-      case BET_PUSH:
-        return "push";
-      default:
-        return "open";
-    }
   }
 
   std::string picks() const {
@@ -121,10 +104,6 @@ struct Exporter {
                         entered ? outcomeText(outcome) : "open"});
     }
     return csv;
-  }
-
-  static std::string outcomeText(Outcome outcome) {
-    return outcome == Outcome::Win ? "won" : outcome == Outcome::Loss ? "lost" : "push";
   }
 
   static Fields figureFields(const GameRecord& g) {
@@ -208,6 +187,27 @@ struct Exporter {
 };
 
 }  // namespace
+
+std::string betKindText(std::int16_t kind) {
+  return kind == BET_SIDE ? "side" : kind == BET_UNDER ? "under" : "over";
+}
+
+std::string betResultText(std::int16_t result) {
+  switch (result) {
+    case BET_WON:
+      return "won";
+    case BET_LOST:
+      return "lost";
+    case BET_PUSH:
+      return "push";
+    default:
+      return "open";
+  }
+}
+
+std::string outcomeText(Outcome outcome) {
+  return outcome == Outcome::Win ? "won" : outcome == Outcome::Loss ? "lost" : "push";
+}
 
 std::optional<ExportTable> exportTableNamed(std::string_view name) {
   for (const auto& [text, table] : TABLE_NAMES) {

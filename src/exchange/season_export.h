@@ -11,12 +11,19 @@
 #include <string_view>
 
 #include "exchange/season_games.h"
+#include "model/results.h"
 #include "season/season_layout.h"
 #include "season/season_shape.h"
 
 namespace tallyhawk {
 
 enum class ExportTable { Bets, Picks, Games, YearToDate };
+
+// How the tables name a bet's kind (side, under, over), a bet's result (won, lost,
+// push, open) and a play's outcome against its line (won, lost, push).
+std::string betKindText(std::int16_t kind);
+std::string betResultText(std::int16_t result);
+std::string outcomeText(Outcome outcome);
 
 // "bets", "picks", "games" or "ytd"; nothing for another word.
 std::optional<ExportTable> exportTableNamed(std::string_view name);

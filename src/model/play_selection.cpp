@@ -1,19 +1,16 @@
 #include "model/play_selection.h"
 
 namespace tallyhawk {
-namespace {
 
-bool homeCovers(int homePoints, int awayPoints, float spread) {
-  return static_cast<float>(homePoints - awayPoints) + spread > 0.0f;
+SidePlay methodSide(int homePoints, int awayPoints, float spread) {
+  bool homeCovers = static_cast<float>(homePoints - awayPoints) + spread > 0.0f;
+  return homeCovers ? SidePlay::Home : SidePlay::Visitors;
 }
 
-}  // namespace
-
 SidePlay sidePlay(const MatchupRating& rating, float spread) {
-  bool byPointsPerYard = homeCovers(rating.homePtsYd, rating.awayPtsYd, spread);
-  bool bySumAverage = homeCovers(rating.homeSumAvg, rating.awaySumAvg, spread);
-  if (byPointsPerYard != bySumAverage) return SidePlay::None;
-  return byPointsPerYard ? SidePlay::Home : SidePlay::Visitors;
+  SidePlay byPointsPerYard = methodSide(rating.homePtsYd, rating.awayPtsYd, spread);
+  SidePlay bySumAverage = methodSide(rating.homeSumAvg, rating.awaySumAvg, spread);
+  return byPointsPerYard == bySumAverage ? byPointsPerYard : SidePlay::None;
 }
 
 TotalsPlay totalsPlay(int predictedTotal, float totalsLine) {

@@ -13,6 +13,8 @@ namespace tallyhawk {
 enum class SidePlay { None, Home, Visitors };
 enum class TotalsPlay { None, Under, Over };
 
+// One method's side: the home team when its margin plus the spread is above 0.
+SidePlay methodSide(int homePoints, int awayPoints, float spread);
 SidePlay sidePlay(const MatchupRating& rating, float spread);
 TotalsPlay totalsPlay(int predictedTotal, float totalsLine);
 constexpr bool isTotalsLine(float totalsLine) {

@@ -107,6 +107,10 @@ const char* reportName(ReportKind kind) {
   return "";
 }
 
+std::string productLine(ReportMode mode) {
+  return blanks(mode == ReportMode::Print ? PRINT_PRODUCT_INDENT : VIEW_PRODUCT_INDENT) + PRODUCT;
+}
+
 std::string printingMessage(ReportKind kind) {
   return std::string("Printing ") + reportName(kind) + " Report...";
 }
@@ -117,8 +121,7 @@ ReportLines reportFrame(const Context& ctx, ReportMode mode, ReportKind kind) {
   report.lines.resize(FIRST_ROW_LINE + 1);
   report.rowBetRecord.resize(FIRST_ROW_LINE + 1);
   report.lines[0] = printingMessage(kind);
-  report.lines[1] =
-      blanks(mode == ReportMode::Print ? PRINT_PRODUCT_INDENT : VIEW_PRODUCT_INDENT) + PRODUCT;
+  report.lines[1] = productLine(mode);
   report.lines[2] = blanks(TITLE_INDENT) + reportName(kind) + " For Weekend Of " + dateText;
   report.lines[FIRST_ROW_LINE] =
       blanks(NOTE_INDENT) + "No " + reportName(kind) + " For This Week...";

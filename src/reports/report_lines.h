@@ -36,6 +36,8 @@ struct ReportLines {
 };
 
 const char* reportName(ReportKind kind);  // "Bets", "Picks", "YTD Bets"
+// Line 1: "Tallyhawk" after 31 blanks on screen, 30 on paper.
+std::string productLine(ReportMode mode);
 std::string printingMessage(ReportKind kind);
 
 // Lines 0-3 and the "none" line 6 of a report of the current week.

@@ -85,6 +85,12 @@ int lineUnderBar(ViewPosition position) {
 }
 
 void showReport(Context& ctx, ReportLines& report, ReportKind kind) {
+  showReport(ctx, report, [&](Key key, int line) {
+    if (key == keys::Enter && kind == ReportKind::Bets) offerBetDeletion(ctx, report, line);
+  });
+}
+
+void showReport(Context& ctx, ReportLines& report, const ViewKeyAction& onKey) {
   openWindow(ctx, VIEW_WINDOW);
   for (int k = 1; k <= LAST_HEADING_LINE; ++k) {
     putTextAt(ctx.screen, shownPart(report.line(k)), k + LINE_TO_ROW, TEXT_COLUMN, ctx.colours.box);
@@ -96,11 +102,8 @@ void showReport(Context& ctx, ReportLines& report, ReportKind kind) {
     Key key = nextKey(ctx);
     previousBarRow = position.barRow;
     if (key == keys::Esc) break;
-    if (key == keys::Enter) {
-      if (kind == ReportKind::Bets) offerBetDeletion(ctx, report, lineUnderBar(position));
-    } else {
-      position = moveBar(position, key, report.rows());
-    }
+    onKey(key, lineUnderBar(position));
+    position = moveBar(position, key, report.rows());
   }
   closeWindow(ctx, VIEW_WINDOW);
 }

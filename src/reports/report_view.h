@@ -5,6 +5,8 @@
 // offers to delete it; Esc or the right mouse button closes the view.
 #pragma once
 
+#include <functional>
+
 #include "reports/report_lines.h"
 #include "session/context.h"
 #include "ui/console/key.h"
@@ -28,5 +30,10 @@ ViewPosition moveBar(ViewPosition position, Key key, int rows);
 int lineUnderBar(ViewPosition position);
 
 void showReport(Context& ctx, ReportLines& report, ReportKind kind);
+
+// The same view for any report: a key that is not a move or Esc goes to `onKey`
+// with the report line under the bar, then the list is drawn again.
+using ViewKeyAction = std::function<void(Key key, int lineUnderBar)>;
+void showReport(Context& ctx, ReportLines& report, const ViewKeyAction& onKey);
 
 }  // namespace tallyhawk

@@ -1,5 +1,7 @@
 #include "reports/run_report.h"
 
+#include <functional>
+
 #include "reports/print_lines.h"
 #include "reports/report_view.h"
 #include "reports/year_to_date.h"
@@ -28,6 +30,15 @@ void printOrShow(Context& ctx, ReportMode mode, ReportKind kind) {
   }
 }
 
+void inPrintingWindow(Context& ctx, const std::string& message,
+                      const std::function<void()>& print) {
+  openWindow(ctx, PRINTING_WINDOW);
+  ctx.screen.cursor = MESSAGE_PLACE;
+  putText(ctx.screen, message, ctx.colours.item);
+  print();
+  closeWindow(ctx, PRINTING_WINDOW);
+}
+
 }  // namespace
 
 void runReport(Context& ctx, ReportMode mode, ReportKind kind) {
@@ -35,11 +46,12 @@ void runReport(Context& ctx, ReportMode mode, ReportKind kind) {
     printOrShow(ctx, mode, kind);
     return;
   }
-  openWindow(ctx, PRINTING_WINDOW);
-  ctx.screen.cursor = MESSAGE_PLACE;
-  putText(ctx.screen, printingMessage(kind), ctx.colours.item);
-  printOrShow(ctx, mode, kind);
-  closeWindow(ctx, PRINTING_WINDOW);
+  inPrintingWindow(ctx, printingMessage(kind), [&] { printOrShow(ctx, mode, kind); });
+}
+
+void printInWindow(Context& ctx, const std::string& message, const std::vector<std::string>& lines,
+                   int count) {
+  inPrintingWindow(ctx, message, [&] { printLines(ctx, lines, count, REPORTS_PER_PAGE); });
 }
 
 }  // namespace tallyhawk

@@ -147,6 +147,8 @@ TEST(CommandLine, ImportAndExportWords) {
       {{"export", "--week", "3", "games"}, Export, false, "", "", "games", 3, ""},
       {{"export", "ytd", "--week=21"}, Export, false, "", "", "ytd", 21, ""},
       {{"export", "-h"}, Export, true, "", "", "", std::nullopt, ""},
+      {{"-C", "s", "export", "record"}, Export, false, "s", "", "record", std::nullopt, ""},
+      {{"export", "clv", "--week", "4"}, Export, false, "", "", "clv", 4, ""},
       // A command word after another word is a word like any other.
       {{"/B", "import", "x"}, Run, false, "", "", "", std::nullopt, ""},
       {{"--help", "import", "x"}, Help, false, "", "x", "", std::nullopt, ""},
@@ -156,7 +158,7 @@ TEST(CommandLine, ImportAndExportWords) {
       {{"import", "-C", "x", "a"}, UsageError, false, "", "", "", std::nullopt,
        "unknown option '-C' of import"},
       {{"export", "bet"}, UsageError, false, "", "", "", std::nullopt,
-       "export has no table 'bet' (bets, picks, games or ytd)"},
+       "export has no table 'bet' (bets, picks, games, ytd, record or clv)"},
       {{"export", "games", "--week", "0"}, UsageError, false, "", "", "", std::nullopt,
        "option '--week' needs a week from 1 to 99, not '0'"},
       {{"export", "games", "--week"}, UsageError, false, "", "", "", std::nullopt,

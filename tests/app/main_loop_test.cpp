@@ -257,3 +257,23 @@ TEST_F(MainLoopTest, AClickInTheHelpOrExitBoxLeavesTheNextKeyToTheMenu) {
 
 }  // namespace
 }  // namespace tallyhawk
+
+namespace tallyhawk {
+namespace {
+
+TEST_F(MainLoopTest, TheReportsMenuEndsWithTheMethodRecordAndTheBankroll) {
+  run.console.alt('r').key(keys::Down).key(keys::Down).pause();
+  runLoop();
+  EXPECT_EQ(run.row(5, 30, 16), "Method Record...");
+  EXPECT_EQ(run.row(6, 30, 16), "Bankroll...     ");
+  EXPECT_EQ(ctx.helpTopic, 257);
+
+  testing::TestRun next;
+  buildMainMenu(next.ctx);
+  next.console.alt('r').key(keys::End).pause();
+  ASSERT_TRUE(next.runUntilWaiting([&] { runMainLoop(next.ctx); }));
+  EXPECT_EQ(next.ctx.helpTopic, 258);
+}
+
+}  // namespace
+}  // namespace tallyhawk

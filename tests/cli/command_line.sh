@@ -101,17 +101,24 @@ done
 # The import and export commands, on a copy of the sample. Their help and usage first.
 mkdir "$work/season" "$work/empty" && cp "$SEASON_FILES_DIR"/* "$work/season/"
 check import-help 0 "Usage: tallyhawk [-C DIR] import FILE" "" -- import --help
-check export-help 0 "Usage: tallyhawk [-C DIR] export bets|picks|games|ytd [--week N]" "" -- \
-  export -h
+check export-help 0 "Usage: tallyhawk [-C DIR] export bets|picks|games|ytd|record|clv [--week N]" \
+  "" -- export -h
 check import-no-file 2 "" "tallyhawk: import needs a FILE" -- import
-check export-no-table 2 "" "tallyhawk: export has no table 'bet' (bets, picks, games or ytd)" -- \
-  export bet
+check export-no-table 2 "" \
+  "tallyhawk: export has no table 'bet' (bets, picks, games, ytd, record or clv)" -- export bet
 (cd "$work" && "$TALLYHAWK_BIN" import 2>"$work/err")
 sed -n 2p "$work/err" | grep -qxF "Usage: tallyhawk [-C DIR] import FILE" ||
   { echo "FAIL: no import usage after its problem"; failures=$((failures + 1)); }
 games_header="week,date,away,home,away_points,away_rush,away_pass,away_turnovers,home_points,"
 games_header+="home_rush,home_pass,home_turnovers,home_line,total"
 check export-games 0 "$games_header" "" -- -C season export games --week 1
+record_header="week,post_game,away,home,away_points,home_points,home_line,total,away_pts_yd,"
+record_header+="home_pts_yd,away_sum_avg,home_sum_avg,predicted_total,pts_yd_play,pts_yd_result,"
+record_header+="sum_avg_play,sum_avg_result,agreed_play,agreed_result,edge,totals_play,"
+record_header+="totals_result,home_result,favourite,favourite_result"
+check export-record 0 "$record_header" "" -- -C season export record
+check export-clv 0 "bet,week,kind,team,other_team,line,closing_line,points_gained,result" "" -- \
+  -C season export clv --week 5
 check export-week-past 1 "" "tallyhawk: week 30 is not a week of this season (1-21)" -- \
   -C season export games --week 30
 check export-no-season 1 "" "tallyhawk: File < SCHED94P.DAT > Is Not Found On Disk!" -- \

@@ -56,7 +56,8 @@ void checkRecords(const SeasonFile& season, Bytes input) {
 void checkTopUp(int team, int options) {
   SeasonFile schedule = openSeasonForReading(classicLayout(), Season::This);
   std::optional<SeasonFile> lastSeason;
-  RatingOptions rating{1 + options % WEEK_COUNT, 4 + options % 8, true};
+  RatingOptions rating{1 + options % WEEK_COUNT, 4 + options % 8, true,
+                       neutralWeek(classicShape())};
   MatchupTotals totals = gatherMatchup(schedule, lastSeason, rating, team, team % 28 + 1);
   promise(totals.home.games >= 0 && totals.home.games <= rating.gamesUsed, "home games topped");
   promise(totals.away.games >= 0 && totals.away.games <= rating.gamesUsed, "away games topped");
