@@ -115,7 +115,8 @@ void benchFolder(const fs::path& folder, int runs) {
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(copy);
   std::printf("%s\n", folder.string().c_str());
-  for (auto [name, cost] : {std::pair{"opening the season", open}, {"a week's game board", board},
+  for (auto [name, cost] : {std::pair{"opening the season", open},
+                            {"a week's game board", board},
                             {"a schedule view", schedule}}) {
     std::printf("  %-20s %9.1f us %5ld reads %8ld bytes\n", name, cost.microseconds,
                 cost.reads.calls, cost.reads.bytes);
