@@ -169,10 +169,9 @@ int runNewSeason(const NewSeasonRequest& request, const std::string& program) {
     return fault(*problem);
   std::string folder = printableText(request.folder);
   std::string league = printableText(request.league.empty() ? shape.league : request.league);
-  std::printf(
-      "The %d season of the %s, %zu teams, is in %s, in %s; start it with: tallyhawk -C %s\n",
-      shape.thisSeason.year, league.c_str(), shape.teams.size(), folder.c_str(),
-      formatName(format).c_str(), shellWord(folder).c_str());
+  std::printf("The %d season (%s, %zu teams) is in %s, in %s; start it with: tallyhawk -C %s\n",
+              shape.thisSeason.year, league.c_str(), shape.teams.size(), folder.c_str(),
+              formatName(format).c_str(), shellWord(folder).c_str());
   return STATUS_DONE;
 }
 

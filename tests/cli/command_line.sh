@@ -200,7 +200,7 @@ printf '%s\n' week,date,away,home 1,2026-09-13,N,S 1,2026-09-13,E,W 2,2026-09-20
   3,2026-09-27,W,N 3,2026-09-27,E,S 2,2026-09-21,N,W >"$work/games.csv"
 printf '%s\n' week,round,short_round,game,title "4,Final,Final,1,The Final" >"$work/final.csv"
 check new-season 0 \
-  "The 2026 season of the Professional Football, 4 teams, is in small, in the shaped files (SEASON.DAT, GAMES.DAT, LASTSEAS.DAT); start it with: tallyhawk -C small" \
+  "The 2026 season (Professional Football, 4 teams) is in small, in the shaped files (SEASON.DAT, GAMES.DAT, LASTSEAS.DAT); start it with: tallyhawk -C small" \
   "" -- new-season small --teams teams.csv --schedule games.csv --post-season final.csv
 [ -f "$work/small/SEASON.DAT" ] && [ -f "$work/small/ZEB.TXT" ] ||
   { echo "FAIL: the small season is not whole"; failures=$((failures + 1)); }

@@ -11,7 +11,7 @@ made="$E2E_DIR/made"
 "$TALLYHAWK_BIN" new-season "$made" --teams "$data/teams.csv" --schedule "$data/schedule-1994.csv" \
   --post-season "$data/post-season-1994.csv" --last-season "$data/results-1993.csv" \
   --league "Sample League" >"$E2E_DIR/said" || e2e_fail "new-season failed: $(cat "$E2E_DIR/said")"
-grep -qF "The 1994 season of the Sample League, 28 teams, is in $made, in the classic files" \
+grep -qF "The 1994 season (Sample League, 28 teams) is in $made, in the classic files" \
   "$E2E_DIR/said" || e2e_fail "new-season said: $(cat "$E2E_DIR/said")"
 [ "$(ls "$made" | wc -l)" = "$(ls "$SEASON_FILES_DIR" | wc -l)" ] || e2e_fail "not the sample's files"
 for file in "$SEASON_FILES_DIR"/*; do

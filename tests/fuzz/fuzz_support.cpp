@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "season/shape_file.h"
+#include "text/dates.h"
+
 namespace tallyhawk::fuzz {
 
 testing::SeasonFolder& folder() {
@@ -38,6 +41,18 @@ void promise(bool kept, const char* what) {
   if (kept) return;
   std::fprintf(stderr, "broken promise: %s\n", what);
   std::abort();
+}
+
+void checkClassicDates(Season season, std::size_t weeks) {
+  constexpr std::int32_t LARGEST_DATE = 999999;  // six digits
+  FolderShape folder = readSeasonShape(".");
+  promise(!folder.problem, "a classic folder is never refused for its records");
+  const std::vector<std::int32_t>& dates = weeksOf(folder.shape, season).weekDates;
+  promise(dates.size() == weeks, "every week of the season dated");
+  for (std::int32_t date : dates) {
+    promise(sixDigitDate(date) >= 0 && sixDigitDate(date) <= LARGEST_DATE, "a six-digit date");
+    promise(fullDate(sixDigitDate(date)) == date, "a whole date of six digits");
+  }
 }
 
 const TeamNames& minimalTeamNames() {

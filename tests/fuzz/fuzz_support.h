@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "season/file_layout.h"
 #include "season/records.h"
 #include "season/teams.h"
 #include "support/season_fixture.h"
@@ -35,5 +36,9 @@ void promise(bool kept, const char* what);
 
 // "Team 1" ... "Team 28", 13 characters each, as in the minimal season.
 const TeamNames& minimalTeamNames();
+
+// The folder's classic shape as start-up reads it (never refused for its records),
+// with `weeks` dates of the season, each a whole date of six digits.
+void checkClassicDates(Season season, std::size_t weeks);
 
 }  // namespace tallyhawk::fuzz

@@ -19,7 +19,6 @@ namespace {
 
 constexpr long TEAM_CHOICE = 108;  // in the unused bytes 108-119
 constexpr long OPTIONS_CHOICE = 109;
-constexpr int LARGEST_DATE = 999999;
 
 void checkRecords(const SeasonFile& season, Bytes input) {
   const SeasonShape shape = classicShape();
@@ -42,14 +41,7 @@ void checkRecords(const SeasonFile& season, Bytes input) {
       }
     }
   }
-  FolderShape folder = readSeasonShape(".");
-  promise(!folder.problem, "a classic folder is never refused for its records");
-  const std::vector<std::int32_t>& dates = folder.shape.lastSeason.weekDates;
-  promise(dates.size() == LAST_SEASON_WEEKS, "weeks 1-18 dated");
-  for (std::int32_t date : dates) {
-    promise(sixDigitDate(date) >= 0 && sixDigitDate(date) <= LARGEST_DATE, "a six-digit date");
-    promise(fullDate(sixDigitDate(date)) == date, "a whole date of six digits");
-  }
+  checkClassicDates(Season::Last, LAST_SEASON_WEEKS);
 }
 
 // This season's schedule is the empty minimal one, so every game comes from last season.

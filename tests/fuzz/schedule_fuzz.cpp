@@ -23,7 +23,6 @@ namespace {
 constexpr long WEEK_CHOICE = 192;  // in the unused bytes 192-287
 constexpr long TEAM_CHOICE = 193;
 constexpr long OPTIONS_CHOICE = 194;
-constexpr int LARGEST_DATE = 999999;  // six digits
 
 const SeasonShape& shape() {
   static const SeasonShape classic = classicShape();
@@ -48,14 +47,7 @@ void checkRecords(const SeasonFile& season, Bytes input) {
   }
   promise(readHomeField(season, 0) == 0 && readHomeField(season, 29) == 0,
           "no home field outside 1-28");
-  FolderShape folder = readSeasonShape(".");
-  promise(!folder.problem, "a classic folder is never refused for its records");
-  const std::vector<std::int32_t>& dates = folder.shape.thisSeason.weekDates;
-  promise(dates.size() == WEEK_COUNT, "weeks 1-21 dated");
-  for (std::int32_t date : dates) {
-    promise(sixDigitDate(date) >= 0 && sixDigitDate(date) <= LARGEST_DATE, "a six-digit date");
-    promise(fullDate(sixDigitDate(date)) == date, "a whole date of six digits");
-  }
+  checkClassicDates(Season::This, WEEK_COUNT);
 }
 
 void checkWeek(const SeasonFile& season, int week) {
