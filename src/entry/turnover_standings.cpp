@@ -2,6 +2,7 @@
 // while a window is built.
 #include "entry/turnover_standings.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "ui/cells.h"
 #include "ui/input.h"
 #include "ui/pick_list.h"
+#include "ui/scrolled_rows.h"
 #include "ui/windows.h"
 
 namespace tallyhawk {
@@ -27,6 +29,7 @@ constexpr int TITLE_ROW = 9;
 constexpr int TITLE_CENTRE = 40;
 constexpr int HEADING_ROW = 11;
 constexpr int FIRST_TEAM_ROW = 13;
+constexpr int LOWEST_TEAM_ROW = 23;  // above the window's bottom on row 24
 constexpr int TEXT_COLUMN = 15;
 
 constexpr double TENTHS = 10.0;
@@ -55,8 +58,9 @@ std::string standingsLine(const Context& ctx, int team, const TurnoverTally& t) 
          "     " + perGameAverage(t.takenAway, t.games);
 }
 
-// A classic division's window has the rows the described league gives it; a shaped
-// season's, one for each of its teams.
+// A classic division's window has the rows the described league gives it, its
+// teams beyond them left out; a shaped season's has one for each of its teams, and
+// scrolls when they are more than the screen holds.
 int teamRows(const Context& ctx, int division) {
   if (ctx.layout.format == SeasonFormat::Classic) return classicDivisionSize(division);
   return static_cast<int>(divisionTeams(ctx.shape, division).size());
@@ -65,7 +69,8 @@ int teamRows(const Context& ctx, int division) {
 void showDivision(Context& ctx, int division) {
   const LeagueDivision& shown = ctx.shape.divisions[static_cast<std::size_t>(division - 1)];
   int rows = teamRows(ctx, division);
-  Rect window{WINDOW_TOP, WINDOW_LEFT, FIRST_TEAM_ROW + rows, WINDOW_RIGHT};
+  int shownRows = std::min(rows, LOWEST_TEAM_ROW - FIRST_TEAM_ROW + 1);
+  Rect window{WINDOW_TOP, WINDOW_LEFT, FIRST_TEAM_ROW + shownRows, WINDOW_RIGHT};
   openWindow(ctx, window);
   std::string title = shown.name + " Conference";
   int titleColumn = TITLE_CENTRE - static_cast<int>(title.size()) / 2;
@@ -74,16 +79,17 @@ void showDivision(Context& ctx, int division) {
             TEXT_COLUMN, ctx.colours.item);
   putTextAt(ctx.screen, "----            --  --   ---  ---   ------   ------", HEADING_ROW + 1,
             TEXT_COLUMN, ctx.colours.item);
+  std::vector<std::string> lines;
   {
     SeasonFile season = openSeasonForReading(ctx.layout, Season::This);
-    int row = FIRST_TEAM_ROW;
     for (int t : divisionTeams(ctx.shape, division)) {
-      if (row >= FIRST_TEAM_ROW + rows) break;
-      putTextAt(ctx.screen, standingsLine(ctx, t, tallyOf(ctx, season, t)), row++, TEXT_COLUMN,
-                ctx.colours.bar);
+      if (static_cast<int>(lines.size()) == rows) break;
+      lines.push_back(standingsLine(ctx, t, tallyOf(ctx, season, t)));
     }
   }
-  waitForKeyOrClick(ctx);
+  showRowsUntilKey(ctx, lines,
+                   {FIRST_TEAM_ROW, TEXT_COLUMN, shownRows, WINDOW_RIGHT - TEXT_COLUMN,
+                    WINDOW_RIGHT, ctx.colours.bar, ctx.colours.box});
   closeWindow(ctx, window);
 }
 

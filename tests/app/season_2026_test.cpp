@@ -4,10 +4,12 @@
 
 #include "app/startup.h"
 #include "entry/database_view.h"
+#include "entry/turnover_standings.h"
 #include "model/ratings.h"
 #include "season/games.h"
 #include "season/season_files.h"
 #include "support/season_fixture.h"
+#include "support/shape_fixture.h"
 #include "support/test_run.h"
 #include "ui/colour_scheme.h"
 
@@ -76,6 +78,25 @@ TEST_F(Season2026, LastSeasonsToppingUpTakesATeamsLastGamesOfItsSeventeen) {
   for (std::size_t s = 6; s < 17; ++s) points += ownView(games[s], EASTON_RIDGE).points;
   EXPECT_EQ(totals.home.games, 11);
   EXPECT_EQ(totals.home.pointsFor, points) << "slots 6-16, the season's last eleven";
+}
+
+// A division of more teams than the screen has rows for: its standings scroll.
+TEST(ShapedStandings, ADivisionLargerThanTheScreenScrolls) {
+  testing::SeasonFolder folder;
+  SeasonShape shape = thirtyTwoTeamShape();
+  shape.divisions.resize(2);
+  for (LeagueTeam& team : shape.teams) team.division = team.number <= 14 ? 1 : 2;
+  shape = testing::filledShape(shape);
+  testing::writeShapedSeason(folder.path(), shape);
+  testing::TestRun run;
+  followSeason(run.ctx, shape, SeasonFormat::Shaped);
+  run.ctx.colours = *schemeColours(3);
+  run.console.key(keys::Enter).key(keys::End);
+  ASSERT_TRUE(run.runUntilWaiting([&] { turnoversCommand(run.ctx); }));
+  EXPECT_EQ(run.console.charAt(24, 12), 0xC8) << "the window's bottom on row 24";
+  EXPECT_EQ(run.row(13, 15, 7), "Team 4 ") << "three teams scrolled off the top";
+  EXPECT_EQ(run.row(23, 15, 7), "Team 14");
+  EXPECT_EQ(run.ctx.screen.at(13, 68).ch, 0x18) << "rows above";
 }
 
 }  // namespace
