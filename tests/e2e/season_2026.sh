@@ -68,7 +68,11 @@ weeks)
   }
   listed=$(entries)
   e2e_keys PgDn
-  sleep 0.3
+  deadline=$((SECONDS + E2E_TIMEOUT))
+  until [ "$(entries)" != "$listed" ]; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "PgDn does not move the list"
+    sleep "$E2E_POLL"
+  done
   listed+=$'\n'$(entries)
   e2e_keys End
   e2e_wait_for "Final" || e2e_fail "End does not reach the last round"
