@@ -4,9 +4,10 @@
 # code over a headless console (shape_bench, tests/bench/shape_bench.cpp):
 #   - opening the season: start-up up to its opening box;
 #   - a week's game board: up to the list of week 6's games;
-#   - a schedule view: up to team 1's window of this season.
-# Each figure is the mean time of BENCH_RUNS runs (200 by default) on a copy of the
-# folder, and the read calls and bytes one run makes. This is a measurement, not a
+#   - a schedule view: up to team 1's window of this season;
+# today the date of the season's week 6. Each figure is the median time of
+# BENCH_RUNS runs (200 by default) on a copy of the folder, and the read calls and
+# bytes one run makes. This is a measurement, not a
 # test: it passes or fails nothing.
 #
 #   tools/bench-shape.sh [build-folder] [1994-season-folder] [2026-season-folder]

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "season/season_records.h"
+
 namespace tallyhawk {
 namespace {
 
@@ -43,13 +45,17 @@ TeamView ownView(const GameRecord& g, int team) {
           g.homePoints, g.homeRushYards, g.homePassYards, g.homeTurnovers};
 }
 
+// Every team's slots are read in one go.
 std::vector<WeekGame> weekGames(const SeasonFile& season, int week) {
   std::vector<WeekGame> games;
-  for (int t = 1; t <= season.layout.teams; ++t) {
-    std::vector<GameRecord> teamGames = readTeamGames(season, t);
-    std::optional<int> slot = findSlot(teamGames, week);
-    if (!slot) continue;
-    const GameRecord& game = teamGames[static_cast<std::size_t>(*slot)];
+  std::vector<GameRecord> all = readSeasonGames(season.layout, season.season, season.file);
+  auto slots = static_cast<std::size_t>(slotsPerTeam(season.layout, season.season));
+  for (std::size_t first = 0; first + slots <= all.size() && slots > 0; first += slots) {
+    auto own = all.begin() + static_cast<std::ptrdiff_t>(first);
+    auto found = std::find_if(own, own + static_cast<std::ptrdiff_t>(slots),
+                              [week](const GameRecord& g) { return g.week == week; });
+    if (found == own + static_cast<std::ptrdiff_t>(slots)) continue;
+    const GameRecord& game = *found;
     bool listed = std::any_of(games.begin(), games.end(), [&](const WeekGame& g) {
       return g.game.awayTeam == game.awayTeam && g.game.homeTeam == game.homeTeam;
     });

@@ -156,19 +156,31 @@ void writeGame(const SeasonLayout& layout, Season season, DataFile& file, int te
   if (place) encodeGameAt(layout.format, file, place->offset, game);
 }
 
-// A team's slots lie one after the other, so they are read in one go.
-std::vector<GameRecord> readTeamGames(const SeasonLayout& layout, Season season,
-                                      const DataFile& file, int team) {
+// `count` game records one after the other from `first`, read in one go.
+std::vector<GameRecord> readGamesFrom(const SeasonLayout& layout, const DataFile& file,
+                                      const std::optional<RecordPlace>& first, int count) {
   std::vector<GameRecord> games;
-  std::optional<RecordPlace> first = slotPlace(layout, season, team, 0);
-  if (!first) return games;
+  if (!first || count <= 0) return games;
   auto size = static_cast<std::size_t>(gameSize(layout.format));
-  std::vector<std::uint8_t> bytes(size * static_cast<std::size_t>(slotsPerTeam(layout, season)));
+  std::vector<std::uint8_t> bytes(size * static_cast<std::size_t>(count));
   file.read(first->offset, bytes);
   games.reserve(bytes.size() / size);
   for (std::size_t at = 0; at < bytes.size(); at += size)
     games.push_back(decodeGameIn(layout.format, bytes.data() + at));
   return games;
+}
+
+// A team's slots lie one after the other, and the teams' too.
+std::vector<GameRecord> readTeamGames(const SeasonLayout& layout, Season season,
+                                      const DataFile& file, int team) {
+  return readGamesFrom(layout, file, slotPlace(layout, season, team, 0),
+                       slotsPerTeam(layout, season));
+}
+
+std::vector<GameRecord> readSeasonGames(const SeasonLayout& layout, Season season,
+                                        const DataFile& file) {
+  return readGamesFrom(layout, file, slotPlace(layout, season, 1, 0),
+                       layout.teams * slotsPerTeam(layout, season));
 }
 
 int readHomeField(const SeasonLayout& layout, const DataFile& thisSeason, int team) {

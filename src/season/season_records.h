@@ -23,6 +23,9 @@ void writeGame(const SeasonLayout& layout, Season season, DataFile& file, int te
 // All of a team's slots, in slot order.
 std::vector<GameRecord> readTeamGames(const SeasonLayout& layout, Season season,
                                       const DataFile& file, int team);
+// Every team's slots, team 1's first: team t's slot s at (t - 1) * slots a team + s.
+std::vector<GameRecord> readSeasonGames(const SeasonLayout& layout, Season season,
+                                        const DataFile& file);
 int readHomeField(const SeasonLayout& layout, const DataFile& thisSeason, int team);
 void writeHomeField(const SeasonLayout& layout, DataFile& thisSeason, int team, int points);
 // From the file the layout keeps them in: POST94.DAT, or GAMES.DAT after the slots.

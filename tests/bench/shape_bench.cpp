@@ -1,11 +1,13 @@
 // shape_bench FOLDER...: what the season code costs in each season folder, over a
 // headless console: opening the season (start-up up to its opening box), a week's
 // game board (the list of the week's games) and a schedule view (team 1's window),
-// each run RUNS times (BENCH_RUNS, 200 by default) on a copy of the folder. Prints
-// per folder the mean time of each, and the read calls and bytes one of them makes
-// (from /proc/self/io). tools/bench-shape.sh builds and runs it.
+// each run RUNS times (BENCH_RUNS, 200 by default) on a copy of the folder, today
+// the date of the season's week 6. Prints per folder the median time of each, and
+// the read calls and bytes one of them makes (from /proc/self/io).
+// tools/bench-shape.sh builds and runs it.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +21,9 @@
 #include "app/startup.h"
 #include "board/game_board.h"
 #include "entry/team_schedule_view.h"
+#include "season/shape_file.h"
 #include "session/context.h"
+#include "text/dates.h"
 #include "ui/console/headless_console.h"
 
 namespace {
@@ -72,38 +76,37 @@ struct Run {
 Cost measure(int runs, CalendarDate today, const std::function<void(Run&)>& before,
              const std::function<void(Run&)>& step) {
   Cost cost;
-  std::chrono::duration<double, std::micro> total{};
+  std::vector<double> times;
   for (int i = 0; i < runs; ++i) {
     Run run(today);
     before(run);
     Reads start = readsSoFar();
     auto t0 = std::chrono::steady_clock::now();
     step(run);
-    total += std::chrono::steady_clock::now() - t0;
+    times.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
     Reads end = readsSoFar();
     cost.reads = {end.calls - start.calls, end.bytes - start.bytes};
   }
-  cost.microseconds = total.count() / runs;
+  std::sort(times.begin(), times.end());
+  cost.microseconds = times[times.size() / 2];
   return cost;
 }
 
-// The first week of the folder's season that has games and a date: its week 6.
+// Every figure is taken in the season's week 6: today is its date.
 constexpr int WEEK = 6;
 
 void benchFolder(const fs::path& folder, int runs) {
-  fs::path copy = fs::temp_directory_path() / ("season-bench-" + std::to_string(::getpid()));
+  fs::path copy = fs::temp_directory_path() / ("shape-bench-" + std::to_string(::getpid()));
   fs::remove_all(copy);
   fs::copy(folder, copy);
   fs::current_path(copy);
-  CalendarDate today{2000, 1, 1};
+  SeasonShape shape = readSeasonShape(".").shape;
+  CalendarDate today = unpackYyyymmdd(weekDate(shape, WEEK));
   Cost open = measure(
       runs, today, [](Run&) {}, [](Run& run) { run.startedUp(); });
   Cost board = measure(
-      runs, today,
-      [](Run& run) {
-        run.startedUp();
-        run.ctx.currentWeek = WEEK;
-      },
+      runs, today, [](Run& run) { run.startedUp(); },
       [](Run& run) { run.untilWaiting([&] { runGameBoard(run.ctx); }); });
   Cost schedule = measure(
       runs, today,
