@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "app/exit_system.h"
@@ -70,7 +71,7 @@ std::optional<std::string> fileInTheWay(const char* name) {
 void loadRunState(Context& ctx, const CommandLine& commandLine) {
   FolderShape folder = readSeasonShape(".");
   if (folder.problem) stopWithMessage(ctx, *folder.problem);
-  followSeason(ctx, folder.shape, folder.format);
+  followSeason(ctx, std::move(folder.shape), folder.format);
   ctx.config = openConfig();
   ctx.settings = readSettings(*ctx.config);
   if (commandLine.monochromeScheme) ctx.settings.colourScheme = MONOCHROME_SCHEME;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "season/weeks.h"
 #include "text/dates.h"
@@ -67,43 +66,53 @@ std::string rangeText(int first, int last) {
   return std::to_string(first) + "-" + std::to_string(last);
 }
 
-Problem textProblem(const std::string& text, int width, const std::string& what) {
+// `what` names the text, in words made only when there is a problem: a season's
+// shape is checked every time it is read, and is sound almost always.
+template <typename What>
+Problem textProblem(const std::string& text, int width, What what) {
   if (static_cast<int>(text.size()) > width)
-    return what + " is longer than " + std::to_string(width) + " characters";
+    return what() + " is longer than " + std::to_string(width) + " characters";
   bool control = std::any_of(text.begin(), text.end(), [](char c) {
     return static_cast<unsigned char>(c) < FIRST_CONTROL_FREE;
   });
-  if (control) return what + " holds a control character";
+  if (control) return what() + " holds a control character";
   return std::nullopt;
 }
 
-Problem namedTextProblem(const std::string& text, int width, const std::string& what) {
-  if (text.empty()) return what + " is blank";
+template <typename What>
+Problem namedTextProblem(const std::string& text, int width, What what) {
+  if (text.empty()) return what() + " is blank";
   return textProblem(text, width, what);
 }
 
-Problem teamProblem(const SeasonShape& shape, std::size_t index, std::map<int, std::size_t>& seen,
-                    std::map<std::string, int>& codes) {
+// The team at `index`, against the teams before it.
+Problem teamProblem(const SeasonShape& shape, std::size_t index, std::vector<bool>& seen) {
   const LeagueTeam& team = shape.teams[index];
   int count = static_cast<int>(shape.teams.size());
   int record = static_cast<int>(index) + 1;
-  std::string which = "team " + std::to_string(team.number);
+  auto which = [&] { return "team " + std::to_string(team.number); };
   if (team.number < 1 || team.number > count)
     return "team record " + std::to_string(record) + " holds team " + std::to_string(team.number) +
            ", not one of " + rangeText(1, count);
-  if (!seen.emplace(team.number, index).second) return which + " is listed twice";
+  if (seen[static_cast<std::size_t>(team.number)]) return which() + " is listed twice";
+  seen[static_cast<std::size_t>(team.number)] = true;
   if (team.number != record)
     return "team record " + std::to_string(record) + " holds team " + std::to_string(team.number) +
            ": the teams go in number order";
-  if (Problem p = namedTextProblem(team.name, TEAM_NAME_SIZE, which + "'s name")) return p;
-  if (Problem p = textProblem(team.code, TEAM_CODE_SIZE, which + "'s code")) return p;
-  if (team.code.find(' ') != std::string::npos) return which + "'s code holds a blank";
-  if (!team.code.empty() && !codes.emplace(team.code, team.number).second)
-    return "code " + team.code + " is given to teams " + std::to_string(codes[team.code]) +
-           " and " + std::to_string(team.number);
+  if (Problem p = namedTextProblem(team.name, TEAM_NAME_SIZE, [&] { return which() + "'s name"; }))
+    return p;
+  if (Problem p = textProblem(team.code, TEAM_CODE_SIZE, [&] { return which() + "'s code"; }))
+    return p;
+  if (team.code.find(' ') != std::string::npos) return which() + "'s code holds a blank";
+  auto earlier =
+      std::find_if(shape.teams.begin(), shape.teams.begin() + static_cast<std::ptrdiff_t>(index),
+                   [&](const LeagueTeam& t) { return !team.code.empty() && t.code == team.code; });
+  if (earlier != shape.teams.begin() + static_cast<std::ptrdiff_t>(index))
+    return "code " + team.code + " is given to teams " + std::to_string(earlier->number) + " and " +
+           std::to_string(team.number);
   int divisions = static_cast<int>(shape.divisions.size());
   if (team.division < 1 || team.division > divisions)
-    return which + "'s division " + std::to_string(team.division) + " is not one of " +
+    return which() + "'s division " + std::to_string(team.division) + " is not one of " +
            rangeText(1, divisions);
   return std::nullopt;
 }
@@ -113,19 +122,20 @@ Problem teamsProblem(const SeasonShape& shape) {
   if (Problem p = countProblem(teams, FEWEST_TEAMS, MOST_TEAMS, "teams")) return p;
   int divisions = static_cast<int>(shape.divisions.size());
   if (Problem p = countProblem(divisions, 1, MOST_DIVISIONS, "divisions")) return p;
-  std::map<int, std::size_t> seen;
-  std::map<std::string, int> codes;
+  std::vector<bool> seen(shape.teams.size() + 1, false);
   for (std::size_t i = 0; i < shape.teams.size(); ++i) {
-    if (Problem p = teamProblem(shape, i, seen, codes)) return p;
+    if (Problem p = teamProblem(shape, i, seen)) return p;
   }
   for (int d = 1; d <= divisions; ++d) {
     const LeagueDivision& division = shape.divisions[static_cast<std::size_t>(d - 1)];
-    std::string which = "division " + std::to_string(d);
-    if (Problem p = namedTextProblem(division.name, DIVISION_NAME_SIZE, which + "'s name"))
+    auto which = [d] { return "division " + std::to_string(d); };
+    if (Problem p = namedTextProblem(division.name, DIVISION_NAME_SIZE,
+                                     [&] { return which() + "'s name"; }))
       return p;
-    if (Problem p = textProblem(division.conference, CONFERENCE_NAME_SIZE, which + "'s conference"))
+    if (Problem p = textProblem(division.conference, CONFERENCE_NAME_SIZE,
+                                [&] { return which() + "'s conference"; }))
       return p;
-    if (divisionTeams(shape, d).empty()) return which + " (" + division.name + ") has no teams";
+    if (divisionTeams(shape, d).empty()) return which() + " (" + division.name + ") has no teams";
   }
   return std::nullopt;
 }
@@ -136,12 +146,12 @@ Problem datesProblem(const SeasonWeeks& weeks, const std::string& season) {
   for (std::size_t i = 0; i < weeks.weekDates.size(); ++i) {
     std::int32_t date = weeks.weekDates[i];
     int week = static_cast<int>(i) + 1;
-    std::string which = season + " week " + std::to_string(week);
+    auto which = [&] { return season + " week " + std::to_string(week); };
     if (date == 0) continue;
     if (!isCalendarDate(date))
-      return which + "'s date " + std::to_string(date) + " is not a day of the calendar";
+      return which() + "'s date " + std::to_string(date) + " is not a day of the calendar";
     if (date <= previous)
-      return which + " is dated " + formatFullDate(date) + ", not after week " +
+      return which() + " is dated " + formatFullDate(date) + ", not after week " +
              std::to_string(previousWeek);
     previous = date;
     previousWeek = week;
@@ -172,18 +182,20 @@ Problem roundsProblem(const SeasonShape& shape) {
   int games = 0;
   for (int r = 1; r <= rounds; ++r) {
     const PostSeasonRound& round = shape.rounds[static_cast<std::size_t>(r - 1)];
-    std::string which = "round " + std::to_string(r);
+    auto which = [r] { return "round " + std::to_string(r); };
     int week = shape.thisSeason.regularWeeks + r;
     if (round.week != week)
-      return which + " is in week " + std::to_string(round.week) + ", not week " +
+      return which() + " is in week " + std::to_string(round.week) + ", not week " +
              std::to_string(week);
-    if (Problem p = namedTextProblem(round.name, ROUND_NAME_SIZE, which + "'s name")) return p;
     if (Problem p =
-            namedTextProblem(round.shortName, ROUND_SHORT_NAME_SIZE, which + "'s short name"))
+            namedTextProblem(round.name, ROUND_NAME_SIZE, [&] { return which() + "'s name"; }))
       return p;
-    if (round.gameTitles.empty()) return which + " has no games";
+    if (Problem p = namedTextProblem(round.shortName, ROUND_SHORT_NAME_SIZE,
+                                     [&] { return which() + "'s short name"; }))
+      return p;
+    if (round.gameTitles.empty()) return which() + " has no games";
     for (std::size_t g = 0; g < round.gameTitles.size(); ++g) {
-      std::string game = which + "'s game " + std::to_string(g + 1) + " title";
+      auto game = [&] { return which() + "'s game " + std::to_string(g + 1) + " title"; };
       if (Problem p = textProblem(round.gameTitles[g], POST_TITLE_SIZE, game)) return p;
     }
     games += static_cast<int>(round.gameTitles.size());
@@ -323,7 +335,9 @@ std::string classicGameTitle(int game) {
 }
 
 std::optional<std::string> shapeProblem(const SeasonShape& shape) {
-  if (Problem p = textProblem(shape.league, LEAGUE_NAME_SIZE, "the league's name")) return p;
+  if (Problem p = textProblem(shape.league, LEAGUE_NAME_SIZE,
+                              [] { return std::string("the league's name"); }))
+    return p;
   if (Problem p = teamsProblem(shape)) return p;
   std::size_t weeks = static_cast<std::size_t>(weekCount(shape));
   if (Problem p = weeksProblem(shape.thisSeason, 1, weeks, "this season")) return p;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <system_error>
+#include <utility>
 
 #include "season/byte_order.h"
 #include "season/data_file.h"
 #include "season/file_replace.h"
 #include "season/season_records.h"
+#include "text/dates.h"
 
 namespace tallyhawk {
 namespace fs = std::filesystem;
@@ -194,12 +196,44 @@ int yearOf(const std::vector<std::int32_t>& dates, int otherwise) {
   return dates.empty() || dates.front() == 0 ? otherwise : dates.front() / 10000;
 }
 
+// The bytes of a run of a classic file's records, read in one go (zeros past the
+// file's end), and a record's field among them.
+struct RunBytes {
+  long start = 0;
+  Bytes bytes;
+
+  std::span<const std::uint8_t> field(const std::optional<RecordPlace>& place) const {
+    return std::span(bytes).subspan(static_cast<std::size_t>(place->offset - start),
+                                    static_cast<std::size_t>(place->size));
+  }
+};
+
+RunBytes runBytes(const DataFile& file, const RecordRun& run) {
+  RunBytes read{run.start, Bytes(static_cast<std::size_t>(run.stride) *
+                                 static_cast<std::size_t>(std::max(run.count, 0)))};
+  file.read(run.start, read.bytes);
+  return read;
+}
+
+DataFile classicFile(const fs::path& folder, const char* name) {
+  return DataFile(pathIn(folder, name), FileAccess::ReadOnly);
+}
+
 std::vector<std::int32_t> classicDates(const fs::path& folder, const SeasonLayout& layout,
                                        Season season, int weeks) {
-  DataFile file(pathIn(folder, seasonFileName(layout, season)), FileAccess::ReadOnly);
+  const RecordRun& run = season == Season::This ? layout.thisDates : layout.lastDates;
+  RunBytes bytes = runBytes(classicFile(folder, seasonFileName(layout, season)), run);
   std::vector<std::int32_t> dates;
-  for (int w = 1; w <= weeks; ++w) dates.push_back(readWeekDate(layout, season, file, w));
+  for (int w = 1; w <= weeks; ++w)
+    dates.push_back(fullDate(dateTextValue(bytes.field(weekDatePlace(layout, season, w)))));
   return dates;
+}
+
+// A team's name as the columns show it, a zero byte a blank, without trailing blanks.
+std::string classicTeamName(std::span<const std::uint8_t> field) {
+  Bytes name(field.begin(), field.end());
+  std::replace(name.begin(), name.end(), std::uint8_t{0}, std::uint8_t{' '});
+  return trimmedText(name);
 }
 
 FolderShape readClassicFolder(const fs::path& folder) {
@@ -208,24 +242,25 @@ FolderShape readClassicFolder(const fs::path& folder) {
   }
   SeasonShape shape = classicShape();
   SeasonLayout layout = classicLayout();
-  DataFile teams(pathIn(folder, TEAMS_FILE), FileAccess::ReadOnly);
+  DataFile teams = classicFile(folder, TEAMS_FILE);
+  RunBytes names = runBytes(teams, layout.teamNames);
+  RunBytes divisions = runBytes(teams, layout.divisions);
   for (LeagueTeam& team : shape.teams) {
-    std::string name = readTeamName(layout, teams, team.number);
-    team.name =
-        trimmedText(std::span(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()));
-    team.division = readDivision(layout, teams, team.number);
+    team.name = classicTeamName(names.field(teamNamePlace(layout, team.number)));
+    team.division = get16(divisions.field(divisionPlace(layout, team.number)), 0);
   }
   shape.thisSeason.weekDates = classicDates(folder, layout, Season::This, weekCount(shape));
   shape.lastSeason.weekDates =
       classicDates(folder, layout, Season::Last, shape.lastSeason.regularWeeks);
   shape.thisSeason.year = yearOf(shape.thisSeason.weekDates, shape.thisSeason.year);
   shape.lastSeason.year = yearOf(shape.lastSeason.weekDates, shape.thisSeason.year - 1);
-  DataFile post(pathIn(folder, POST_SEASON_FILE), FileAccess::ReadOnly);
+  RunBytes titles = runBytes(classicFile(folder, POST_SEASON_FILE), layout.postTitles);
   int game = 1;
   for (PostSeasonRound& round : shape.rounds) {
-    for (std::string& title : round.gameTitles) title = readPostTitle(layout, post, game++);
+    for (std::string& title : round.gameTitles)
+      title = trimmedText(titles.field(postTitlePlace(layout, game++)));
   }
-  return {shape, SeasonFormat::Classic, std::nullopt};
+  return {std::move(shape), SeasonFormat::Classic, std::nullopt};
 }
 
 FolderShape readShapedFolder(const fs::path& folder) {
@@ -245,7 +280,7 @@ FolderShape readShapedFolder(const fs::path& folder) {
     DataFile games(pathIn(folder, name), FileAccess::ReadOnly);
     if (auto problem = seasonFileProblem(layout, season, games)) return failed(*problem);
   }
-  return {decoded.shape, SeasonFormat::Shaped, std::nullopt};
+  return {std::move(decoded.shape), SeasonFormat::Shaped, std::nullopt};
 }
 
 }  // namespace

@@ -55,6 +55,6 @@ struct Context : Display {
 };
 
 // Makes the season of this shape and format the one the commands follow.
-void followSeason(Context& ctx, const SeasonShape& shape, SeasonFormat format);
+void followSeason(Context& ctx, SeasonShape shape, SeasonFormat format);
 
 }  // namespace tallyhawk
