@@ -9,38 +9,12 @@
 namespace tallyhawk {
 namespace {
 
-void add16(std::int16_t& sum, int value) {
-  sum = static_cast<std::int16_t>(sum + value);
-}
-
-// Adds one game, from `team`'s own list, to that team's totals, as the ratings do.
-void addGame(TeamTotals& totals, const GameRecord& game, int team) {
-  TeamView v = ownView(game, team);
-  add16(totals.games, 1);
-  add16(totals.pointsFor, v.points);
-  add16(totals.rushFor, v.rushYards);
-  add16(totals.passFor, v.passYards);
-  add16(totals.giveaways, v.turnovers);
-  add16(totals.pointsAgainst, v.opponentPoints);
-  add16(totals.rushAgainst, v.opponentRushYards);
-  add16(totals.passAgainst, v.opponentPassYards);
-  add16(totals.takeaways, v.opponentTurnovers);
-}
-
-// The team's games of the weeks before `week`, the last slot first, until it has
-// `gamesUsed`; then, with the top-up, last season's final games for the rest.
+// The team's games of the weeks before `week` until it has `gamesUsed`; then, with
+// the top-up, last season's final games for the rest, as the ratings gather them.
 TeamTotals gatherTeam(const WholeSeason& games, int team, int week, int gamesUsed, bool topUp) {
   TeamTotals totals;
-  std::span<const GameRecord> list = gamesOf(games, team);
-  for (auto game = list.rbegin(); game != list.rend(); ++game) {
-    if (game->week < week) addGame(totals, *game, team);
-    if (totals.games >= gamesUsed) return totals;
-  }
-  if (!topUp) return totals;
-  std::span<const GameRecord> last = lastSeasonGamesOf(games, team);
-  auto missing = static_cast<std::size_t>(std::max(0, gamesUsed - totals.games));
-  std::size_t taken = std::min(missing, last.size());
-  for (std::size_t i = 0; i < taken; ++i) addGame(totals, last[last.size() - 1 - i], team);
+  addGamesBefore(totals, gamesOf(games, team), team, week, gamesUsed);
+  if (topUp) addLastSeasonGames(totals, lastSeasonGamesOf(games, team), team, gamesUsed);
   return totals;
 }
 

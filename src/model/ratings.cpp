@@ -100,31 +100,25 @@ void addGame(TeamTotals& totals, const GameRecord& game, int team) {
   add16(totals.takeaways, v.opponentTurnovers);
 }
 
-// This season's games of weeks before `currentWeek`, from the last slot down, until
-// the team has `gamesUsed` games.
-void gatherThisSeason(TeamTotals& totals, const SeasonFile& season, int team, int currentWeek,
-                      int gamesUsed) {
-  std::vector<GameRecord> games = readTeamGames(season, team);
+}  // namespace
+
+void addGamesBefore(TeamTotals& totals, std::span<const GameRecord> games, int team, int week,
+                    int gamesUsed) {
   for (auto game = games.rbegin(); game != games.rend(); ++game) {
     // Every game of an earlier week counts, entered or not; the current week's never.
-    if (game->week < currentWeek) addGame(totals, *game, team);
+    if (game->week < week) addGame(totals, *game, team);
     if (totals.games >= gamesUsed) return;
   }
 }
 
-// Last season's final games, the last one first, until the team has `gamesUsed`;
-// however many games a team played last season.
-void topUpFromLastSeason(TeamTotals& totals, const SeasonFile& lastSeason, int team,
-                         int gamesUsed) {
-  std::vector<GameRecord> games = readTeamGames(lastSeason, team);
+void addLastSeasonGames(TeamTotals& totals, std::span<const GameRecord> games, int team,
+                        int gamesUsed) {
   int missing = std::max(0, gamesUsed - totals.games);
   auto taken = std::min(games.size(), static_cast<std::size_t>(missing));
   for (auto game = games.rbegin(); game != games.rbegin() + static_cast<std::ptrdiff_t>(taken);
        ++game)
     addGame(totals, *game, team);
 }
-
-}  // namespace
 
 MatchupRating rateTotals(const TeamTotals& home, const TeamTotals& away, int gamesUsed,
                          int homeField) {
@@ -165,12 +159,12 @@ MatchupTotals gatherMatchup(const SeasonFile& schedule, std::optional<SeasonFile
   const int gamesUsed = options.gamesUsed;
   MatchupTotals totals;
   if (options.week < options.neutralWeek) totals.homeField = readHomeField(schedule, homeTeam);
-  gatherThisSeason(totals.home, schedule, homeTeam, options.week, gamesUsed);
-  gatherThisSeason(totals.away, schedule, awayTeam, options.week, gamesUsed);
+  addGamesBefore(totals.home, readTeamGames(schedule, homeTeam), homeTeam, options.week, gamesUsed);
+  addGamesBefore(totals.away, readTeamGames(schedule, awayTeam), awayTeam, options.week, gamesUsed);
   if (options.lastYearStats && (totals.home.games < gamesUsed || totals.away.games < gamesUsed)) {
     if (!lastSeason) lastSeason = openSeason(schedule.layout, Season::Last);
-    topUpFromLastSeason(totals.home, *lastSeason, homeTeam, gamesUsed);
-    topUpFromLastSeason(totals.away, *lastSeason, awayTeam, gamesUsed);
+    addLastSeasonGames(totals.home, readTeamGames(*lastSeason, homeTeam), homeTeam, gamesUsed);
+    addLastSeasonGames(totals.away, readTeamGames(*lastSeason, awayTeam), awayTeam, gamesUsed);
   }
   return totals;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "season/records.h"
 #include "season/season_files.h"
@@ -58,6 +59,15 @@ struct RatingOptions {
   // ground, so no home-field advantage counts from this week on.
   int neutralWeek = 0;
 };
+
+// Adds the team's games of weeks before `week` to its totals, from the last of its
+// `games` down, until it has `gamesUsed`.
+void addGamesBefore(TeamTotals& totals, std::span<const GameRecord> games, int team, int week,
+                    int gamesUsed);
+// Tops the totals up with last season's final `games`, the last one first, until the
+// team has `gamesUsed`, however many games it played last season.
+void addLastSeasonGames(TeamTotals& totals, std::span<const GameRecord> games, int team,
+                        int gamesUsed);
 
 // Gathers both teams' games from the schedule and reads the home team's advantage
 // (none in the final). Last season is opened into `lastSeason`, by the schedule's
